@@ -1,0 +1,63 @@
+// Shapes that touches can hit, and the ray casts that find them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace pinloop {
+
+class View;
+
+class Collider : public Component {
+public:
+    virtual Bounds bounds() const = 0;
+    // The world z at which a ray along +z through `point` enters the shape, if it does.
+    virtual std::optional<float> EntryDepth(Vec2 point) const = 0;
+
+    Vec3 center{0, 0, 0};
+};
+
+class BoxCollider final : public Collider {
+public:
+    explicit BoxCollider(Vec3 boxSize = {1, 1, 1}) : size(boxSize) {}
+
+    Bounds bounds() const override;
+    std::optional<float> EntryDepth(Vec2 point) const override;
+
+    Vec3 size;
+};
+
+class SphereCollider final : public Collider {
+public:
+    explicit SphereCollider(float sphereRadius = 0.5f) : radius(sphereRadius) {}
+
+    Bounds bounds() const override;
+    std::optional<float> EntryDepth(Vec2 point) const override;
+
+    float radius;
+
+private:
+    float worldRadius() const;
+};
+
+struct RaycastHit {
+    Ref<Collider> collider;
+    Vec3 point;
+    float distance = 0;
+};
+
+// A ray leaves the camera through a screen point and meets the enabled colliders of what that camera shows.
+class Physics final {
+public:
+    static constexpr float kUnlimited = 1e9f;
+
+    static std::optional<RaycastHit> Raycast(const View& camera, Vec2 screenPoint,
+                                             float maxDistance = kUnlimited);
+    // Nearest first.
+    static std::vector<RaycastHit> RaycastAll(const View& camera, Vec2 screenPoint,
+                                              float maxDistance = kUnlimited);
+};
+
+}  // namespace pinloop

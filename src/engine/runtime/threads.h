@@ -1,0 +1,20 @@
+// Handing work between the main thread and the engine's one background thread.
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace pinloop {
+
+// Callable from any of the engine's threads. Delays are in real time, also while the game is paused, and what
+// has not run when the game quits is dropped. A headless game finishes its background work between two
+// frames.
+class Threads final {
+public:
+    // Runs at the start of a later frame.
+    static void PostToMain(Action action, float delaySeconds = 0);
+    // Jobs run one at a time, in the order in which they come due.
+    static void PostToBackground(Action action, float delaySeconds = 0);
+    static bool IsMainThread();
+};
+
+}  // namespace pinloop

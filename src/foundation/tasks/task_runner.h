@@ -1,0 +1,52 @@
+// The scene object behind `TaskManager`: it hosts the routines and drains the main-thread queue.
+#pragma once
+
+#include <list>
+
+#include "engine/scene/component.h"
+
+namespace pinloop {
+
+class TaskRunnerHost final : public Component {
+public:
+    TaskRunnerHost() = default;
+    TaskRunnerHost(const TaskRunnerHost&) = delete;
+
+    // Steps the routine once every fixed tick.
+    void StartManaged(Routine routine);
+    static void ExecuteOnMainThread(Action action);
+
+    // Holds the managed routines only.
+    bool paused = false;
+
+private:
+    void Update() override;
+    void FixedUpdate() override;
+
+    std::list<Routine> managed_;
+};
+
+class TaskRunner final {
+public:
+    static TaskRunner& Instance();
+
+    // An empty handle when the host is disabled.
+    RoutineHandle Run(Routine routine);
+    // To its end inside the call, without waiting for anything.
+    static void RunSync(Routine routine);
+    void RunManaged(Routine routine);
+    void PauseManaged();
+    void ResumeManaged();
+    // Stops what `Run` started.
+    void Stop();
+    // The next `Instance` makes a new host.
+    void Destroy();
+    static void ExecuteOnMainThread(Action action);
+
+private:
+    TaskRunnerHost* ActivatedHost() const;
+
+    Ref<TaskRunnerHost> host_;
+};
+
+}  // namespace pinloop
