@@ -76,7 +76,7 @@ std::optional<Figure> WithBestLayer(const Figure& figure, Ink ink, const Style& 
 std::optional<Figure> WithBar(const Figure& figure, Ink ink, const Style& style) {
     const Bounds bounds = figure.Extent();
     const Point twiceCentre = bounds.low + bounds.high;
-    const size_t orbits = OrbitsOf(figure).size();
+    const auto orbits = std::ssize(OrbitsOf(figure));
     Best<Figure> best;
     for (Point from : figure.Pins()) {
         for (Point to : figure.Pins()) {
@@ -84,8 +84,9 @@ std::optional<Figure> WithBar(const Figure& figure, Ink ink, const Style& style)
             if (from >= to || !balanced) continue;
             const std::optional<Figure> barred = WithLayer(figure, {{from, to}}, ink, style);
             if (!barred) continue;
+            // A bar that breaks a mirror splits many orbits, far more than it adds ropes.
             const bool keepsSymmetry =
-                std::ssize(OrbitsOf(*barred)) - static_cast<int>(orbits) <= barred->Size() - figure.Size();
+                std::ssize(OrbitsOf(*barred)) - orbits <= barred->Size() - figure.Size();
             if (keepsSymmetry) best.Offer(*barred, Beauty(*barred, style.intersectionCost));
         }
     }

@@ -10,6 +10,21 @@ namespace {
 constexpr int kDoublingAttempts = 40;
 constexpr int kTwoStartsWorth = 5;
 constexpr int kCountErrorCost = 2;
+constexpr int kShortDoubleCost = 2;
+
+// Between two neighbouring pins there is little room to show an arrow or a dash.
+bool IsShort(const Rope& rope) { return SquaredLength(rope.segment.Step()) == 1; }
+
+int WorthOfDoubles(const Figure& figure, int wanted) {
+    int count = 0;
+    int worth = figure.OddPins().any() ? kTwoStartsWorth : 0;
+    for (const Rope& rope : figure.Ropes()) {
+        if (rope.crossings != kDoubled) continue;
+        ++count;
+        if (IsShort(rope)) worth -= kShortDoubleCost;
+    }
+    return worth - kCountErrorCost * std::abs(count - wanted);
+}
 
 // The orbits that are still crossed once, in random order.
 std::vector<Orbit> SingleOrbits(const Figure& figure, Dice& dice) {
@@ -19,26 +34,24 @@ std::vector<Orbit> SingleOrbits(const Figure& figure, Dice& dice) {
     return orbits;
 }
 
-// Whole orbits at random, until there are at least `count` ropes.
+// Whole orbits of longer ropes at random, until there are at least `count` ropes.
 Orbit PickRopes(const Figure& figure, int count, Dice& dice) {
     Orbit picked;
     for (const Orbit& orbit : SingleOrbits(figure, dice)) {
-        if (std::ssize(picked) < count) picked.insert(picked.end(), orbit.begin(), orbit.end());
+        if (std::ssize(picked) >= count) break;
+        if (!IsShort(figure.Ropes()[orbit.front()])) picked.insert(picked.end(), orbit.begin(), orbit.end());
     }
     return picked;
 }
 
 Figure WithDoubles(const Figure& figure, int doubles, Dice& dice) {
     Best<Figure> best;
-    for (int attempt = 0; attempt < (doubles > 0 ? kDoublingAttempts : 1); ++attempt) {
+    for (int attempt = 0; attempt < kDoublingAttempts; ++attempt) {
         std::vector<Rope> ropes = figure.Ropes();
         SetCrossings(ropes, PickRopes(figure, dice.Between(std::min(doubles, 1), doubles), dice), kDoubled);
         const Figure started(ropes);
         const std::optional<Figure> mended = MendParity(started, SingleOrbits(started, dice), kDoubled);
-        if (!mended) continue;
-        const int count = static_cast<int>(std::ranges::count(mended->Ropes(), kDoubled, &Rope::crossings));
-        best.Offer(*mended, (mended->OddPins().any() ? kTwoStartsWorth : 0) -
-                                kCountErrorCost * std::abs(count - doubles));
+        if (mended) best.Offer(*mended, WorthOfDoubles(*mended, doubles));
     }
     const std::optional<Figure> doubled = best.Take();
     if (!doubled) throw std::runtime_error("it has too many odd pins");
