@@ -15,39 +15,40 @@
 namespace pinloop {
 
 class Sheet;
+class SheetView;
 
 struct SheetRow {
-    std::string label{};
+    std::string label;
     // At the right edge.
-    std::string value{};
+    std::string value;
     // Small print under the label.
-    std::string detail{};
+    std::string detail;
     bool dimmed = false;
 };
 
 struct SheetButton {
     // Of the button's object.
-    std::string name{};
-    std::string label{};
+    std::string name;
+    std::string label;
     // Runs when the sheet has closed.
-    Action onClick{};
+    Action onClick;
 };
 
 struct SheetContent {
     // Of the sheet's root object.
     std::string name = "Sheet";
-    std::string title{};
+    std::string title;
     // Tells the player what the sheet stands in for. May be empty, like everything below.
-    std::string notice{};
-    std::string body{};
-    std::vector<SheetRow> rows{};
+    std::string notice;
+    std::string body;
+    std::vector<SheetRow> rows;
     // From left to right; the last is the highlighted one.
-    std::vector<SheetButton> buttons{};
+    std::vector<SheetButton> buttons;
     // Runs when the back key has closed the sheet.
-    Action onCancel{};
+    Action onCancel;
     // Real seconds. The sheet stays open when they have run out.
     float countdownSeconds = 0;
-    std::function<void(Sheet&)> onCountdownEnd{};
+    std::function<void(Sheet&)> onCountdownEnd;
 };
 
 // The game is paused while a sheet is open. A sheet that opens over another hides it until it closes.
@@ -80,11 +81,13 @@ private:
     void Update() override;
     void Rebuild();
     void CountDown();
+    void FollowBackKey();
     void CloseThen(Action action);
 
     SheetContent content_;
     float secondsLeft_ = content_.countdownSeconds;
-    Ref<SceneObject> view_;
+    bool backKeyHeld_ = false;
+    Ref<SheetView> view_;
 };
 
 }  // namespace pinloop
