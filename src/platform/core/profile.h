@@ -10,7 +10,7 @@
 
 namespace pinloop {
 
-// Main thread only. The stored flag word takes effect when any member is first used.
+// Main thread only. The stored flag word takes effect on first use.
 class Profile final {
 public:
     static constexpr int SUPERUSER = 1 << 30;
@@ -52,6 +52,8 @@ public:
     static float GetFloat4Bit(int n) { return static_cast<float>(n) / F_ONE; }
     static std::string ToString();
 
+    // A random GUID followed by "_GUID".
+    static std::string GenerateId();
     static std::string UUID();
     static std::string ADID();
     static std::string InstallVersion();

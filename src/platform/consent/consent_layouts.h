@@ -1,0 +1,8 @@
+// The templates of the consent object and of its four dialogs, with their texts.
+#pragma once
+
+namespace pinloop {
+
+void AddConsentTemplates();
+
+}  // namespace pinloop
