@@ -18,8 +18,9 @@ void ConsentDialog::Describe(TypeInfo& type) {
 void ConsentDialog::Initialize(const ZTConsentSetting& setting) {
     setting_ = setting;
     for (const auto& label : labels) {
-        label->text = fmt::format(fmt::runtime(label->text), setting.companyDisplayName, setting.privacyPolicyURL,
-                                  setting.emailAddressForCRM, setting.emailAddressForCRM);
+        label->text =
+            fmt::format(fmt::runtime(label->text), setting.companyDisplayName, setting.privacyPolicyURL,
+                        setting.emailAddressForCRM, setting.emailAddressForCRM);
     }
 }
 

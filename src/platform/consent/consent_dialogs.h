@@ -19,7 +19,8 @@ public:
     void OnClickPrivacyPolicyLink();
     void OnClickAdvertisingNetworksAndTheirPartnersLink();
 
-    // Their texts are formats: {0} is the company, {1} the privacy policy's page, {2} and {3} the e-mail address.
+    // Their texts are formats: {0} is the company, {1} the privacy policy's page, {2} and {3} the e-mail
+    // address.
     std::vector<Ref<canvas::Text>> labels;
     // The player has started playing, or saved.
     Event<> OnDidFinish;

@@ -20,7 +20,8 @@ constexpr const char* kPersonalText =
     "With your permission, {0} may ask for ads that match your interests. You can change your mind in the "
     "settings at any time.";
 constexpr const char* kAdChoicesText =
-    "With your permission, {0} may ask for ads that match your interests. The ads in this game are only tests, "
+    "With your permission, {0} may ask for ads that match your interests. The ads in this game are only "
+    "tests, "
     "so nothing about you leaves this device either way.";
 constexpr const char* kKoreanTermsText =
     "Pinloop는 {0}에서 만든 게임입니다. 광고와 결제는 테스트용이며 요금이 청구되지 않습니다.\n"
@@ -35,8 +36,8 @@ constexpr const char* kKoreanTermsText =
     "문의: {2}\n"
     "동의 철회: {3}";
 
-canvas::Toggle& AddCondition(ConsentPage& page, TermsDialog& dialog, const char* name, const std::string& text,
-                             const std::string& smallPrint = "") {
+canvas::Toggle& AddCondition(ConsentPage& page, TermsDialog& dialog, const char* name,
+                             const std::string& text, const std::string& smallPrint = "") {
     canvas::Toggle& toggle = page.AddToggle(name, text, smallPrint);
     toggle.onValueChanged.Add(dialog, [&dialog](bool) { dialog.CheckToggleStatus(); });
     return toggle;
@@ -49,11 +50,13 @@ void AddPartnersLink(ConsentPage& page, ConsentDialog& dialog) {
 
 void AddEnglishTerms(ConsentPage& page, TermsDialog& dialog) {
     dialog.labels.emplace_back(page.AddText(kTermsText, 6, 34));
-    page.AddLink("linkTerms", "Terms of Service").onClick.Add(&dialog, &ConsentDialog::OnClickTermsOfSercvicesLink);
-    page.AddLink("linkPrivacy", "Privacy Policy").onClick.Add(&dialog, &ConsentDialog::OnClickPrivacyPolicyLink);
+    page.AddLink("linkTerms", "Terms of Service")
+        .onClick.Add(&dialog, &ConsentDialog::OnClickTermsOfSercvicesLink);
+    page.AddLink("linkPrivacy", "Privacy Policy")
+        .onClick.Add(&dialog, &ConsentDialog::OnClickPrivacyPolicyLink);
     AddPartnersLink(page, dialog);
-    dialog.termsOfServiceToggle =
-        AddCondition(page, dialog, "toggleTerms", "I agree to the Terms of Service", "and have read the Privacy Policy");
+    dialog.termsOfServiceToggle = AddCondition(page, dialog, "toggleTerms", "I agree to the Terms of Service",
+                                               "and have read the Privacy Policy");
 }
 
 void AddStartButton(ConsentPage& page, TermsDialog& dialog, const std::string& text) {
@@ -81,8 +84,8 @@ void BuildEU(SceneObject& root) {
     ConsentPage page(root, ConsentPage::Backdrop::Sky, "Welcome!");
     AddEnglishTerms(page, dialog);
     dialog.labels.emplace_back(page.AddText(kPersonalText, 4, 34));
-    dialog.targetingAdsToggle =
-        AddCondition(page, dialog, "toggleAds", "Allow personalised ads", "Optional: you can start without this");
+    dialog.targetingAdsToggle = AddCondition(page, dialog, "toggleAds", "Allow personalised ads",
+                                             "Optional: you can start without this");
     AddStartButton(page, dialog, "Start playing");
 }
 

@@ -28,8 +28,8 @@ canvas::Image& AddPicture(SceneObject& parent, std::string_view picture, Vec2 po
 }
 
 // In the parent's rectangle, less a margin and moved by an offset.
-canvas::Text& AddLabel(SceneObject& parent, const std::string& text, float size, Color color, Vec2 offset = {0, 0},
-                       Vec2 margin = {0, 0}, Vec2 alignment = Pivot::kCenter) {
+canvas::Text& AddLabel(SceneObject& parent, const std::string& text, float size, Color color,
+                       Vec2 offset = {0, 0}, Vec2 margin = {0, 0}, Vec2 alignment = Pivot::kCenter) {
     RectTransform& area = RectTransform::AddFilling(parent, "label", margin);
     area.anchoredPosition = offset;
     auto& label = area.object().AddComponent<canvas::Text>(text, size, color, alignment);
@@ -92,7 +92,8 @@ void SpreadEvenly(const SceneObject& row) {
 
 }  // namespace
 
-ConsentPage::ConsentPage(SceneObject& dialog, Backdrop backdrop, const std::string& title) : height_(kTopMargin) {
+ConsentPage::ConsentPage(SceneObject& dialog, Backdrop backdrop, const std::string& title)
+    : height_(kTopMargin) {
     const bool sky = backdrop == Backdrop::Sky;
     FillCanvas(dialog, sky ? kNight : kCurtain);
     SceneObject& page = AddFittedPage(dialog);
@@ -105,9 +106,11 @@ ConsentPage::ConsentPage(SceneObject& dialog, Backdrop backdrop, const std::stri
     panel_ = RectTransform::Add(page, "panel", {0, -drop}, {kPanelWidth, 0});
     SceneObject& panel = panel_->object();
     panel.AddComponent<canvas::Image>("ui/panel");
-    if (sky) AddPicture(panel, "brand/logo", {0, kLogoRise + kLogoSize.y / 2}, kLogoSize, Colors::kWhite, Pivot::kTop);
-    const auto& plate =
-        AddPicture(panel, "ui/panel_title", {0, kTitleSize.y / 2 - 16}, kTitleSize, Colors::kWhite, Pivot::kTop);
+    if (sky)
+        AddPicture(panel, "brand/logo", {0, kLogoRise + kLogoSize.y / 2}, kLogoSize, Colors::kWhite,
+                   Pivot::kTop);
+    const auto& plate = AddPicture(panel, "ui/panel_title", {0, kTitleSize.y / 2 - 16}, kTitleSize,
+                                   Colors::kWhite, Pivot::kTop);
     AddLabel(plate.object(), title, 60, kCream, {0, 7});
 }
 
@@ -128,7 +131,8 @@ canvas::Button& ConsentPage::AddLink(std::string name, const std::string& text) 
     constexpr float kSize = 30;
     if (!linkRow_) linkRow_ = AddRow("links", {kInnerWidth, kLinkRowHeight}, 0);
     const float width = TextLayout(text, {.size = kSize}).area().width();
-    SceneObject& link = RectTransform::Add(*linkRow_, std::move(name), {0, 0}, {width + kGap, kLinkRowHeight}).object();
+    SceneObject& link =
+        RectTransform::Add(*linkRow_, std::move(name), {0, 0}, {width + kGap, kLinkRowHeight}).object();
     link.AddComponent<canvas::Text>(text, kSize, kLink);
     RectTransform::Add(link, "underline", {0, -kSize * 0.65f}, {width, 2})
         .object()
@@ -137,7 +141,8 @@ canvas::Button& ConsentPage::AddLink(std::string name, const std::string& text) 
     return link.AddComponent<canvas::Button>();
 }
 
-canvas::Toggle& ConsentPage::AddToggle(std::string name, const std::string& text, const std::string& smallPrint) {
+canvas::Toggle& ConsentPage::AddToggle(std::string name, const std::string& text,
+                                       const std::string& smallPrint) {
     constexpr float kIndent = kCheckboxSize.x + kGap;
     SceneObject& row = AddRow(std::move(name), {kInnerWidth, kToggleHeight}, 0);
     row.AddComponent<canvas::Image>(Colors::kClear);

@@ -1,4 +1,5 @@
-// The hook through which advertising hears of consent. The ad requests read the flags themselves, so it only logs.
+// The hook through which advertising hears of consent. The ad requests read the flags themselves, so it only
+// logs.
 #pragma once
 
 #include "engine/core/text.h"

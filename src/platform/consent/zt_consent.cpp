@@ -36,7 +36,8 @@ std::string LayoutFor(ScreenOrientation orientation) {
 }  // namespace
 
 void ZTConsent::Describe(TypeInfo& type) {
-    type.Method("ShowTOSWorld", &ZTConsent::ShowTOSWorld).Method("ShowTargetingAds", &ZTConsent::ShowTargetingAds);
+    type.Method("ShowTOSWorld", &ZTConsent::ShowTOSWorld)
+        .Method("ShowTargetingAds", &ZTConsent::ShowTargetingAds);
 }
 
 void ZTConsent::Begin(Action callback) {
@@ -60,7 +61,8 @@ void ZTConsent::ShowOptOutAdsSetting(Action callback) {
 ZTConsent& ZTConsent::Instance() {
     Gate& gate = State<Gate>();
     if (!gate.instance) gate.instance = World::FindComponent<ZTConsent>();
-    if (!gate.instance) gate.instance = Ref<SceneObject>(Resources::Instantiate("ZTConsent"))->GetComponent<ZTConsent>();
+    if (!gate.instance)
+        gate.instance = Ref<SceneObject>(Resources::Instantiate("ZTConsent"))->GetComponent<ZTConsent>();
     if (!gate.setting) {
         gate.setting = ZTConsentSetting::Load();
         Debugger::Assert(gate.setting->DidFillEverything(), "ZTConsent : Fill everything!");
@@ -70,9 +72,13 @@ ZTConsent& ZTConsent::Instance() {
 
 void ZTConsent::OnEnable() { UpdateUIWithOrientation(Screen::Orientation()); }
 
-void ZTConsent::ShowTOSKR(ScreenOrientation orientation) { ShowDialog(consentKR_, "ConsentKR_" + LayoutFor(orientation)); }
+void ZTConsent::ShowTOSKR(ScreenOrientation orientation) {
+    ShowDialog(consentKR_, "ConsentKR_" + LayoutFor(orientation));
+}
 
-void ZTConsent::ShowTOSEU(ScreenOrientation orientation) { ShowDialog(consentEU_, "ConsentEU_" + LayoutFor(orientation)); }
+void ZTConsent::ShowTOSEU(ScreenOrientation orientation) {
+    ShowDialog(consentEU_, "ConsentEU_" + LayoutFor(orientation));
+}
 
 void ZTConsent::ShowTOSWorld() { ShowDialog(consentWorld_, "ConsentWorld"); }
 

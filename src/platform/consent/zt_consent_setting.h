@@ -6,8 +6,8 @@
 namespace pinloop {
 
 struct ZTConsentSetting {
-    // From the JSON resource named after the company. What it lacks stays empty, and a page that is given as a
-    // path is one of the help site.
+    // From the JSON resource named after the company. What it lacks stays empty, and a page that is given as
+    // a path is one of the help site.
     static ZTConsentSetting Load();
 
     bool DidFillEverything() const;

@@ -25,9 +25,15 @@ Ref<HelpDeskManager> Context::HelpDeskManager() { return State<Slots>().helpDesk
 
 void Context::SetZTPlatform(const Ref<PlatformContext>& component) { State<Slots>().platform = component; }
 void Context::SetTillbox(const Ref<TillboxContext>& component) { State<Slots>().tillbox = component; }
-void Context::SetSocialPlatformBase(const Ref<SocialPlatformContext>& component) { State<Slots>().social = component; }
+void Context::SetSocialPlatformBase(const Ref<SocialPlatformContext>& component) {
+    State<Slots>().social = component;
+}
 void Context::SetAdManager(const Ref<pinloop::AdManager>& component) { State<Slots>().ads = component; }
-void Context::SetAttributionHelper(const Ref<AttributionManager>& component) { State<Slots>().attribution = component; }
-void Context::SetHelpDeskManager(const Ref<pinloop::HelpDeskManager>& component) { State<Slots>().helpDesk = component; }
+void Context::SetAttributionHelper(const Ref<AttributionManager>& component) {
+    State<Slots>().attribution = component;
+}
+void Context::SetHelpDeskManager(const Ref<pinloop::HelpDeskManager>& component) {
+    State<Slots>().helpDesk = component;
+}
 
 }  // namespace pinloop

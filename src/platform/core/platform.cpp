@@ -119,8 +119,10 @@ void Platform::BroadcastMessage(std::string_view message, const Any& param) {
     }
 }
 
-void Platform::SystemAlert(const std::string& title, const std::string& message, const std::string& positiveButton,
-                           const std::optional<std::string>& negativeButton, std::function<void(bool)> callback) {
+void Platform::SystemAlert(const std::string& title, const std::string& message,
+                           const std::string& positiveButton,
+                           const std::optional<std::string>& negativeButton,
+                           std::function<void(bool)> callback) {
     NativeInterface::SystemAlert(title, message, positiveButton, negativeButton, std::move(callback));
 }
 

@@ -61,7 +61,9 @@ void Platform::SetIsTOSAgreed(bool agreed) { SetConsentAgree(CONSENT::TOS_Agreed
 
 bool Platform::IsTargetingAdsAgreed() { return GetConsentAgree(CONSENT::Targeting_Ads_Agreed); }
 
-void Platform::SetIsTargetingAdsAgreed(bool agreed) { SetConsentAgree(CONSENT::Targeting_Ads_Agreed, agreed); }
+void Platform::SetIsTargetingAdsAgreed(bool agreed) {
+    SetConsentAgree(CONSENT::Targeting_Ads_Agreed, agreed);
+}
 
 bool Platform::GetConsentAgree(CONSENT type) { return Prefs::GetString(KeyOf(type)) == kAgreed; }
 

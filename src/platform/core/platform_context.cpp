@@ -31,7 +31,8 @@ constexpr std::array<std::string_view, 5> kPhaseNames = {"Began", "Moved", "Stat
 
 PlatformContext::StoreType StoreTypeNamed(const std::string& name) {
     const auto found = std::ranges::find(kStoreNames, name);
-    if (found != kStoreNames.end()) return static_cast<PlatformContext::StoreType>(found - kStoreNames.begin());
+    if (found != kStoreNames.end())
+        return static_cast<PlatformContext::StoreType>(found - kStoreNames.begin());
     Log::Error("The setting app.storeType names no store: " + name);
     return PlatformContext::StoreType::GoogleStore;
 }
@@ -110,10 +111,11 @@ void PlatformContext::LogBanner() const {
     const bool localLog = Debugger::EnableLocalLog();
     Log::Info("Initialize Debugger");
     Log::Info("Debugger.EnableLocalLog:" + BoolText(localLog));
-    Log::Info(fmt::format("{0}\n\t{1} ({2}) Version: {3}[r{4}/{5}]{6}\n\tScreen - Width: {7}, Height: {8}\n{0}",
-                          std::string(kRuleLength, '='), appID, NativeInterface::GetBundleIdentifier(),
-                          NativeInterface::GetBundleVersion(), revision, sharedRevision,
-                          localLog ? "\n\tADID: " + Profile::ADID() : "", Screen::Width(), Screen::Height()));
+    Log::Info(
+        fmt::format("{0}\n\t{1} ({2}) Version: {3}[r{4}/{5}]{6}\n\tScreen - Width: {7}, Height: {8}\n{0}",
+                    std::string(kRuleLength, '='), appID, NativeInterface::GetBundleIdentifier(),
+                    NativeInterface::GetBundleVersion(), revision, sharedRevision,
+                    localLog ? "\n\tADID: " + Profile::ADID() : "", Screen::Width(), Screen::Height()));
 }
 
 void PlatformContext::OnPause() {

@@ -97,8 +97,8 @@ DateTime InstallTimeUtc() {
 }
 
 std::optional<DateTime> ParseLeniently(std::string_view text) {
-    for (const char* pattern : {"MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss",
-                                kDatePattern, "yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd"}) {
+    for (const char* pattern : {"MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy", "yyyy-MM-dd HH:mm:ss",
+                                "yyyy-MM-ddTHH:mm:ss", kDatePattern, "yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd"}) {
         if (const auto time = DateTime::Parse(Trim(text), pattern)) return time;
     }
     return std::nullopt;
@@ -144,10 +144,10 @@ void Profile::SetUserLv(int lv) {
 }
 
 std::string Profile::ToString() {
-    return fmt::format("SU({}) LL({}) LR({}) EC({}) AT({}) DA({}) EI({}) IW({}) FQ({})", BoolText(IsSuperUser()),
-                       BoolText(IsLogLocal()), BoolText(IsLogRemote()), BoolText(IsEnableCheat()),
-                       BoolText(IsAdTest()), BoolText(IsDummyAD()), BoolText(IsEchoInput()),
-                       BoolText(IsIapWhale()), AdFrequency());
+    return fmt::format("SU({}) LL({}) LR({}) EC({}) AT({}) DA({}) EI({}) IW({}) FQ({})",
+                       BoolText(IsSuperUser()), BoolText(IsLogLocal()), BoolText(IsLogRemote()),
+                       BoolText(IsEnableCheat()), BoolText(IsAdTest()), BoolText(IsDummyAD()),
+                       BoolText(IsEchoInput()), BoolText(IsIapWhale()), AdFrequency());
 }
 
 std::string Profile::GenerateId() { return Random::Guid() + "_GUID"; }

@@ -53,7 +53,9 @@ std::string AndroidExt::GetBundleIdentifier() {
     return OnAndroid() ? AndroidSystem::Get().GetPackageName() : "com.zentro.unknown";
 }
 
-std::string AndroidExt::GetBundleVersion() { return OnAndroid() ? AndroidSystem::Get().GetVersionName() : "1.0"; }
+std::string AndroidExt::GetBundleVersion() {
+    return OnAndroid() ? AndroidSystem::Get().GetVersionName() : "1.0";
+}
 
 std::string AndroidExt::GetCurrentLocaleID() {
     if (!OnAndroid()) country_ = "KR";
@@ -79,7 +81,9 @@ float AndroidExt::GetScreenDPI() {
     return OnAndroid() ? AndroidSystem::Get().GetDisplayMetrics().ydpi : Screen::Dpi();
 }
 
-int AndroidExt::GetBannerHeightInPixel(AdSize adSize) { return AndroidPlugin::Get().GetBannerHeightInPixel(adSize); }
+int AndroidExt::GetBannerHeightInPixel(AdSize adSize) {
+    return AndroidPlugin::Get().GetBannerHeightInPixel(adSize);
+}
 
 int64_t AndroidExt::GetUsedMemoryByMegabytes() { return AndroidPlugin::Get().getPSS(); }
 
@@ -114,7 +118,9 @@ void AndroidExt::ShowAlert(const Alert& alert, FlagCallback callback) {
     AndroidPlugin::Get().showAlert(alert.title, alert.message, alert.positiveButton, alert.negativeButton);
 }
 
-void AndroidExt::SystemAlert(const Alert& alert, FlagCallback callback) { ShowAlert(alert, std::move(callback)); }
+void AndroidExt::SystemAlert(const Alert& alert, FlagCallback callback) {
+    ShowAlert(alert, std::move(callback));
+}
 
 bool AndroidExt::CanOpenURL(const std::string& url) { return AndroidPlugin::Get().CanOpenURL(url); }
 

@@ -27,8 +27,8 @@ public:
     void OpenStore(const std::string& appid) override;
     void ShowWebPage(const std::string& url) override;
     void ShowShare(const std::string& title, const std::string& message, FlagCallback callback) override;
-    void ShowShare(const std::string& title, const std::string& message, std::shared_ptr<const Texture> texture,
-                   FlagCallback callback) override;
+    void ShowShare(const std::string& title, const std::string& message,
+                   std::shared_ptr<const Texture> texture, FlagCallback callback) override;
     void TakePhoto(Vec2i size, const std::string& fileName, PathCallback callback) override;
     void SelectAlbum(Vec2i size, const std::string& fileName, PathCallback callback) override;
     void ChoosePhotoAlbum(PictureCallback callback) override;

@@ -8,7 +8,9 @@ namespace pinloop {
 
 float DummyExt::GetScreenDPI() { return Screen::Dpi(); }
 
-void DummyExt::SystemAlert(const Alert&, FlagCallback) { Log::Error("DummyExt.SystemAlert Fail : Not Impl."); }
+void DummyExt::SystemAlert(const Alert&, FlagCallback) {
+    Log::Error("DummyExt.SystemAlert Fail : Not Impl.");
+}
 
 void DummyExt::ShowWebPage(const std::string& url) { Browser::Open(url); }
 

@@ -28,7 +28,8 @@ public:
     void OpenStore(const std::string&) override {}
     void ShowWebPage(const std::string& url) override;
     void ShowShare(const std::string&, const std::string&, FlagCallback) override {}
-    void ShowShare(const std::string&, const std::string&, std::shared_ptr<const Texture>, FlagCallback) override {}
+    void ShowShare(const std::string&, const std::string&, std::shared_ptr<const Texture>,
+                   FlagCallback) override {}
     void TakePhoto(Vec2i, const std::string&, PathCallback) override {}
     void SelectAlbum(Vec2i, const std::string&, PathCallback) override {}
     void ChoosePhotoAlbum(PictureCallback callback) override;

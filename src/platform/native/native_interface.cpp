@@ -49,7 +49,8 @@ void NativeInterface::Describe(TypeInfo& type) {
         .Static("OpenStore", &OpenStore)
         .Static("OpenReviewPage", &OpenReviewPage)
         .Static("ShowWebPage", &ShowWebPage)
-        .Static("ShowShare", +[](const std::string& title, const std::string& text) { ShowShare(title, text); })
+        .Static(
+            "ShowShare", +[](const std::string& title, const std::string& text) { ShowShare(title, text); })
         .Static("HasPermission", &HasPermission);
 }
 
@@ -144,7 +145,9 @@ bool NativeInterface::CanOpenURL(const std::string& url) { return NativeBridge::
 
 void NativeInterface::OpenStore(const std::string& appid) { NativeBridge::Get().OpenStore(appid); }
 
-void NativeInterface::OpenReviewPage(const std::string& appid) { LeavingFor("openReviewPage").OpenStore(appid); }
+void NativeInterface::OpenReviewPage(const std::string& appid) {
+    LeavingFor("openReviewPage").OpenStore(appid);
+}
 
 void NativeInterface::ShowWebPage(const std::string& url) { LeavingFor("webpage").ShowWebPage(url); }
 

@@ -17,7 +17,9 @@ public:
     void showShareClosed(bool isCanceled) override { Forward(onShareClosed, isCanceled); }
     void takePhotoSucceeded(const std::string& filePath) override { Forward(onTakePhotoSucceeded, filePath); }
     void takePhotoCanceled() override { Forward(onTakePhotoCanceled); }
-    void selectAlbumSucceeded(const std::string& filePath) override { Forward(onSelectAlbumSucceeded, filePath); }
+    void selectAlbumSucceeded(const std::string& filePath) override {
+        Forward(onSelectAlbumSucceeded, filePath);
+    }
     void selectAlbumCanceled() override { Forward(onSelectAlbumCanceled); }
     void OnPermissionGranted(int granted) override { Forward(onPermissionGranted, granted); }
 

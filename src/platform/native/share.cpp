@@ -21,10 +21,11 @@ void Share::Describe(TypeInfo& type) {
 void Share::SendFeedback() {
     const std::string pubId = GetPubId();
     Log::Info(pubId);
-    const std::string page = fmt::format(
-        "/faq/?adid={}&appid={}&app_version={}&os={}&pubid={}", UrlEscape(Profile::ADID()),
-        UrlEscape(ReplaceAll(Platform::Info()->appID, " ", "")), UrlEscape(NativeInterface::GetBundleVersion()),
-        UrlEscape(NativeInterface::PlatformName()), UrlEscape(pubId));
+    const std::string page =
+        fmt::format("/faq/?adid={}&appid={}&app_version={}&os={}&pubid={}", UrlEscape(Profile::ADID()),
+                    UrlEscape(ReplaceAll(Platform::Info()->appID, " ", "")),
+                    UrlEscape(NativeInterface::GetBundleVersion()),
+                    UrlEscape(NativeInterface::PlatformName()), UrlEscape(pubId));
     Platform::SetRecoverPoint("support");
     Browser::Open(HelpSiteUrl(page));
 }
@@ -42,6 +43,8 @@ std::string Share::GetPubId() {
     return {};
 }
 
-std::string Share::HelpSiteUrl(std::string_view path) { return Settings::GetString("host.helpSite").append(path); }
+std::string Share::HelpSiteUrl(std::string_view path) {
+    return Settings::GetString("host.helpSite").append(path);
+}
 
 }  // namespace pinloop

@@ -55,8 +55,10 @@ void LocalAndroidSystem::SetListener(std::shared_ptr<MemoryListener> listener) {
 }
 
 void LocalAndroidSystem::StartActivity(const SendIntent& intent) {
-    SheetContent sheet{
-        .name = "ShareSheet", .title = intent.title, .notice = "Test share: nothing is sent", .body = intent.text};
+    SheetContent sheet{.name = "ShareSheet",
+                       .title = intent.title,
+                       .notice = "Test share: nothing is sent",
+                       .body = intent.text};
     if (intent.stream) sheet.rows.push_back({"Attached", intent.stream->filename().string()});
     Sheet::ShowMessage(std::move(sheet));
 }

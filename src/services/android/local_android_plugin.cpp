@@ -65,7 +65,8 @@ Bitmap TestPicture(Vec2i size) {
 std::optional<std::string> WriteTestPicture(Vec2i size, const std::string& fileName) {
     if (!StaysInside(fileName)) return std::nullopt;
     const std::filesystem::path path = Application::DataFolder() / "photos" / fileName;
-    if (WriteFile(path, EncodePng(TestPicture(glm::clamp(size, 1, kLargestPictureSide))))) return std::nullopt;
+    if (WriteFile(path, EncodePng(TestPicture(glm::clamp(size, 1, kLargestPictureSide)))))
+        return std::nullopt;
     return path.string();
 }
 
@@ -117,10 +118,13 @@ void LocalAndroidPlugin::makePlusOneButton(const std::string& url, int /*annotat
     removePlusOneButton();
     plusOneButton_ = SceneObject::Build("PlusOneButton", nullptr, [&](SceneObject& root) {
         root.AddComponent<Canvas>();
-        SceneObject& face = RectTransform::Add(root, "btnPlusOne", Vec2(x, -y), kSize, Pivot::kTopLeft).object();
+        SceneObject& face =
+            RectTransform::Add(root, "btnPlusOne", Vec2(x, -y), kSize, Pivot::kTopLeft).object();
         face.AddComponent<canvas::Image>("ui/rounded");
         face.AddComponent<canvas::Button>().onClick.Add(Owner::Nobody(), [url] { Browser::Open(url); });
-        RectTransform::AddFilling(face, "label").object().AddComponent<canvas::Text>("+1", 24.0f, Colors::kBlack);
+        RectTransform::AddFilling(face, "label")
+            .object()
+            .AddComponent<canvas::Text>("+1", 24.0f, Colors::kBlack);
     });
     plusOneButton_->KeepAcrossScenes();
 }
@@ -161,9 +165,9 @@ void LocalAndroidPlugin::takePhoto(int width, int height, const std::string& fil
 }
 
 void LocalAndroidPlugin::selectAlbum(int width, int height, const std::string& fileName) {
-    AskForPicture({.name = "AlbumSheet", .title = "Album", .notice = "Test picture: your own are not read"},
-                  "Choose",
-                  {{width, height}, fileName, &Listener::selectAlbumSucceeded, &Listener::selectAlbumCanceled});
+    AskForPicture(
+        {.name = "AlbumSheet", .title = "Album", .notice = "Test picture: your own are not read"}, "Choose",
+        {{width, height}, fileName, &Listener::selectAlbumSucceeded, &Listener::selectAlbumCanceled});
 }
 
 void LocalAndroidPlugin::grantPermission(const std::string& permission) {

@@ -50,7 +50,8 @@ private:
     void Inititialize() override;
     // An action that has the present listener told, later and on another thread.
     Action Reporting(Report report) const;
-    void AskForPicture(SheetContent sheet, const std::string& confirmLabel, const PictureRequest& request) const;
+    void AskForPicture(SheetContent sheet, const std::string& confirmLabel,
+                       const PictureRequest& request) const;
 
     std::shared_ptr<Listener> listener_;
     std::set<std::string> granted_;

@@ -16,7 +16,8 @@ bool NamesSomebody(std::string_view afterScheme) {
 }  // namespace
 
 bool Browser::CanOpen(std::string_view url) {
-    for (const std::string_view scheme : {std::string_view("https://"), std::string_view("http://"), kMailScheme}) {
+    for (const std::string_view scheme :
+         {std::string_view("https://"), std::string_view("http://"), kMailScheme}) {
         if (url.starts_with(scheme)) return NamesSomebody(url.substr(scheme.size()));
     }
     return false;

@@ -73,7 +73,8 @@ void Sheet::Rebuild() {
         view_->object().SetActive(false);
         view_->object().Destroy();
     }
-    view_ = SheetView::AddTo(object(), content_, [this](const SheetButton& button) { CloseThen(button.onClick); });
+    view_ = SheetView::AddTo(object(), content_,
+                             [this](const SheetButton& button) { CloseThen(button.onClick); });
     view_->ShowCountdown(secondsLeft_, content_.countdownSeconds);
     view_->object().SetActive(Top() == this);
 }

@@ -37,7 +37,8 @@ void AddLine(SceneObject& parent, std::string name, const std::string& text, flo
              Color color) {
     constexpr float kNeverWraps = 100000;
     const Vec2 size{kNeverWraps, style.size};
-    Write(RectTransform::Add(parent, std::move(name), {0, y}, size, style.pivot).object(), text, style, color);
+    Write(RectTransform::Add(parent, std::move(name), {0, y}, size, style.pivot).object(), text, style,
+          color);
 }
 
 }  // namespace
