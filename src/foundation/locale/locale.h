@@ -34,7 +34,7 @@ struct LocaleString {
     const std::string& ToString() const;
     operator const std::string&() const { return ToString(); }
     // Any name but the five changes nothing.
-    void Set(std::string_view locale, std::string value);
+    void Set(std::string_view locale, const std::string& value);
     void SetAll(const std::string& value);
 };
 

@@ -10,6 +10,8 @@
 
 namespace pinloop {
 
+class Sequence;
+
 // Its clips are those that the resource "ZTSoundSettings" lists. An unknown clip fails an assertion and the
 // request does nothing.
 class ZTSound final : public Trackable {
@@ -79,13 +81,16 @@ private:
         ClipInfo* outgoing = nullptr;
     };
 
+    int channelCount() const { return static_cast<int>(channels_.size()); }
+    Channel& ChannelAt(int channel) { return channels_[static_cast<size_t>(channel)]; }
     ClipInfo* ClipOn(int channel) const;
-    void FadeOver(int channel, ClipInfo* previous, float volume, bool loop);
+    void FadeOver(int channel, ClipInfo* outgoing, float volume, bool loop);
+    Sequence BeginFade(int channel, ClipInfo* outgoing);
     void FinishFade(int channel);
     void StopOutgoing(int channel);
 
     std::map<std::string, ClipInfo, std::less<>> clipDic_;
-    std::map<int, Channel> channels_;
+    std::vector<Channel> channels_;
     Ref<SceneObject> soundParent_;
 };
 

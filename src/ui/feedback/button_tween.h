@@ -23,6 +23,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnCopied(const CopyMap& copies) override;
 
     void ButtonDown();
     void ButtonUp() { SpringTo(onUpScale_); }

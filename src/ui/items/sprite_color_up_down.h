@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
 
 namespace pinloop {
 
@@ -49,7 +50,9 @@ private:
     void FinishTint();
 
     std::vector<Record> records_;
-    bool tinted_ = false;
+    // One of the running tweens, which all end together.
+    Tween tint_;
+    bool held_ = false;
 };
 
 }  // namespace pinloop

@@ -61,8 +61,8 @@ private:
     void BeginPress(const Touch& touch);
     void FollowPress();
     const Touch* FollowedTouch();
-    void Hold(const Touch& touch);
-    const SpriteUIItem* ItemUnder(const Touch& touch) const;
+    void Hold(SpriteUIItem& item, const Touch& touch);
+    const SpriteUIItem* ItemUnder(const SpriteUIItem& held, const Touch& touch) const;
     void DropLostItems();
     void CancelInnermost(size_t count);
     void TurnWheel();
@@ -76,6 +76,7 @@ private:
     int fingerId_ = 0;
     float worldPerMillimeter_ = 0;
     float millimetersPerPixel_ = 0;
+    // The press can no longer end in a click.
     bool isDrag_ = false;
     bool loggedFirstTouch_ = false;
     bool loggedFirstPress_ = false;

@@ -83,6 +83,7 @@ private:
 
     int axis() const { return scrollAxes == Axes::XAxis ? 0 : 1; }
     float range() const { return contentLength_ - visibleAreaLength_; }
+    float NearestInRange(float distance) const { return std::max(0.0f, std::min(distance, range())); }
     void ChangeLengths(float content, float visible);
     void ShowBarIfNeeded();
     void PlaceContent(float distance);
@@ -94,6 +95,7 @@ private:
     void OnInputUpdate();
     float FingerOnAxis() const;
     void FollowFinger();
+    void TrackVelocity(float step);
     void BeginSwipe();
     float RubberBanded(float distance) const;
     // False once the content has come to rest.
