@@ -46,7 +46,8 @@ CsvFileReader::~CsvFileReader() = default;
 bool CsvFileReader::ReadRow(CsvRow& row) {
     std::string line;
     std::getline(*stream_, line);
-    if (std::exchange(atStart_, false) && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+    if (std::exchange(atStart_, false) && line.starts_with(kByteOrderMark))
+        line.erase(0, kByteOrderMark.size());
     if (line.ends_with('\r')) line.pop_back();
     if (line.empty()) return false;
 

@@ -27,8 +27,8 @@ constexpr std::string_view kRewardTimeKey = "REWARD_TIME";
 constexpr std::string_view kNone = "NONE";
 
 void Remind(int day, std::string text) {
-    Alarm::Register(fmt::format("Daily_{}", day), kTitle, std::move(text), BlockAlarm::GetFireTickAfterDays(day),
-                    false);
+    Alarm::Register(fmt::format("Daily_{}", day), kTitle, std::move(text),
+                    BlockAlarm::GetFireTickAfterDays(day), false);
 }
 
 // Nothing when no date is stored.

@@ -14,7 +14,8 @@ struct Switches {
 }  // namespace
 
 void Sound::Describe(TypeInfo& type) {
-    type.Static("Play", +[](std::string_view soundName) { Play(soundName); })
+    type.Static(
+            "Play", +[](std::string_view soundName) { Play(soundName); })
         .Static("Stop", &Stop)
         .Static("StopByName", &StopByName)
         .Static("StopBGM", &StopBGM)
@@ -35,7 +36,9 @@ void Sound::Stop(std::string_view soundName) { SoundManager::Instance().Stop(sou
 
 void Sound::StopBGM() { SoundManager::Instance().StopBGM(); }
 
-bool Sound::IsPlaySound(std::string_view soundName) { return SoundManager::Instance().IsPlaySound(soundName); }
+bool Sound::IsPlaySound(std::string_view soundName) {
+    return SoundManager::Instance().IsPlaySound(soundName);
+}
 
 void Sound::SetBGMVolume(float volume) { SoundManager::Instance().SetBGMVolume(volume); }
 

@@ -109,9 +109,9 @@ void SoundManager::StopBGM() {
         AudioSource& player = ChannelPlayer(channel);
         if (!player.isPlaying()) continue;
         Tweens::Complete(FadeId(channel), Callbacks::Skip);
-        BeginFade(player, channel).Append(Tweens::Volume(player, 0, kMusicFadeSeconds)).AppendCallback([&player] {
-            player.Stop();
-        });
+        BeginFade(player, channel)
+            .Append(Tweens::Volume(player, 0, kMusicFadeSeconds))
+            .AppendCallback([&player] { player.Stop(); });
     }
 }
 

@@ -38,12 +38,12 @@ AudioSource& ZTSound::ClipInfo::CreateAudioSource(std::string name) {
 }
 
 bool ZTSound::ClipInfo::Play(float volume, bool loop, float pitch) {
-    const auto free =
-        std::find_if(sources_.begin(), sources_.end(), [](const auto& player) { return !player->isPlaying(); });
+    const auto free = std::find_if(sources_.begin(), sources_.end(),
+                                   [](const auto& player) { return !player->isPlaying(); });
     if (free == sources_.end() && maxCnt_ > 0) {
         if (Instance().warnOnSkip) {
-            Log::Warning(fmt::format("ZTSoundHelper : ChannelCount({}) for clip[{}] exceeded. skipping..", maxCnt_,
-                                     clip_->name));
+            Log::Warning(fmt::format("ZTSoundHelper : ChannelCount({}) for clip[{}] exceeded. skipping..",
+                                     maxCnt_, clip_->name));
         }
         return false;
     }
@@ -73,7 +73,8 @@ void ZTSound::ClipInfo::SetPitch(float amount) {
 }
 
 bool ZTSound::ClipInfo::IsPlaying() const {
-    return std::any_of(sources_.begin(), sources_.end(), [](const auto& player) { return player->volume > 0; });
+    return std::any_of(sources_.begin(), sources_.end(),
+                       [](const auto& player) { return player->volume > 0; });
 }
 
 ZTSound& ZTSound::Instance() { return State<ZTSound>(); }
@@ -183,7 +184,8 @@ void ZTSound::FadeOver(int channel, ClipInfo* outgoing, float volume, bool loop)
     ClipInfo* clip = ChannelAt(channel).clip;
     const Sequence fade = BeginFade(channel, outgoing);
     if (outgoing) {
-        fade.Append(Tweens::Volume(outgoing->GetPlayer(0), 0, kMusicFadeSeconds)).AppendInterval(kMusicGapSeconds);
+        fade.Append(Tweens::Volume(outgoing->GetPlayer(0), 0, kMusicFadeSeconds))
+            .AppendInterval(kMusicGapSeconds);
     }
     fade.AppendCallback([clip, volume, loop] { clip->Play(volume, loop, 1); })
         .Append(Tweens::Volume(clip->GetPlayer(0), volume, kMusicFadeSeconds));

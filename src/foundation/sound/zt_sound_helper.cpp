@@ -44,9 +44,12 @@ ZTSound& Player() { return Current().player; }
 }  // namespace
 
 void ZTSoundHelper::Describe(TypeInfo& type) {
-    type.Static("Play", +[](std::string_view clipName) { Play(clipName); })
-        .Static("PlayBGM", +[](std::string_view clipName) { PlayBGM(clipName); })
-        .Static("StopBGM", +[] { StopBGM(); })
+    type.Static(
+            "Play", +[](std::string_view clipName) { Play(clipName); })
+        .Static(
+            "PlayBGM", +[](std::string_view clipName) { PlayBGM(clipName); })
+        .Static(
+            "StopBGM", +[] { StopBGM(); })
         .Static("Stop", &Stop)
         .Static("StopAll", &StopAll)
         .Static("IsPlaying", &IsPlaying)

@@ -52,7 +52,8 @@ void SpriteColorUpDown::SetColor(bool apply) {
         if (!text && !dynamic_cast<Sprite*>(renderer)) continue;
         const bool own = target == &renderer->object();
         if (own && apply) renderer->color = upColor;
-        records_.push_back({renderer, own ? upColor : renderer->color, text ? text->bottomColor : std::nullopt});
+        records_.push_back(
+            {renderer, own ? upColor : renderer->color, text ? text->bottomColor : std::nullopt});
     }
 }
 

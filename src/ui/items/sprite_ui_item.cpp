@@ -28,7 +28,8 @@ bool IsResting(const Touch& touch) {
 }  // namespace
 
 void SpriteUIItem::Describe(TypeInfo& type) {
-    type.Method("SimulateClick", &SpriteUIItem::SimulateClick).Property("IsPressed", &SpriteUIItem::IsPressed);
+    type.Method("SimulateClick", &SpriteUIItem::SimulateClick)
+        .Property("IsPressed", &SpriteUIItem::IsPressed);
 }
 
 bool SpriteUIItem::IsExcuteButton() {
@@ -89,7 +90,8 @@ bool SpriteUIItem::Press(const pinloop::Touch& touch, const SpriteUIItem* sentFr
 }
 
 void SpriteUIItem::UpdateTouch(const pinloop::Touch& touch) {
-    const bool delayed = isChildOfAnotherUIItem && !isHoverEnabled && stationarySec_ < DELAYED_PRESS_THRESHOLD;
+    const bool delayed =
+        isChildOfAnotherUIItem && !isHoverEnabled && stationarySec_ < DELAYED_PRESS_THRESHOLD;
     if (enabled() && isPressed_ && delayed) AdvanceDelayedPress(touch);
     touch_ = touch;
     if (parentUIItem_) parentUIItem_->UpdateTouch(touch);
