@@ -91,24 +91,22 @@ public:
 
 private:
     void Update() override;
-    void OnDisable() override;
     bool IsEditing() const { return editor_ && editorRole_ == EditorRole::Editing; }
     void Pulse();
 
     void BecomeInstance();
     void ResetPlay();
     std::optional<Level> ChooseLevel();
-    std::optional<Level> Prepared(std::optional<Level> level) const;
     void DrawLevel(Level level);
 
     bool AcceptsTouches() const { return !clearCondition_ && !onUndo(); }
-    void Grab(DotController& dot);
+    bool TryGrab(DotController& dot);
     void Join(DotController& dot);
+    static void Acknowledge(DotController& dot);
     void TryVisitSeqAdd(Cell cell);
     void LiftFinger();
 
     void Celebrate();
-    Routine CoClearProcess();
     void AdvanceTimeAttack();
     void OnClearPopupClosed(bool newClear);
     void AnnouncePackClear();
@@ -128,7 +126,7 @@ private:
     std::vector<Ref<DotController>> hints_;
 
     bool onHover_ = false;
-    // The finger holds the end of the stroke.
+    // The finger holds the end of the stroke, which is therefore not empty.
     bool drawing_ = false;
     bool clearCondition_ = false;
     RoutineHandle pendingClear_;

@@ -11,7 +11,7 @@ namespace pinloop {
 
 class ContextHolderBase {
 public:
-    // True when a record was stored. A missing or unreadable one gives a fresh record.
+    // Starts a fresh record when there is no key, and gives false too when nothing readable is stored.
     bool LoadContext();
     // Does nothing for a record that was never read, or without a key. It reaches the disk with the next save
     // of the preferences.

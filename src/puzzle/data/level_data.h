@@ -54,5 +54,7 @@ struct Root final {
 
 // The level in the form that the board draws.
 Level Conv(const Level2& level);
+// The other way, without a key or an author.
+Level2 ToLevel2(const Level& level);
 
 }  // namespace pinloop::Data

@@ -19,6 +19,11 @@ struct Move {
     Move Reversed() const { return {to, from}; }
     // The same segment, in either direction.
     bool Joins(const Move& other) const { return *this == other || *this == other.Reversed(); }
+    // The cell lies on the segment, and is neither of its ends.
+    bool PassesOver(Cell cell) const {
+        const Cell a = from - cell, b = to - cell;
+        return a.x * b.y == a.y * b.x && a.x * b.x + a.y * b.y < 0;
+    }
     bool operator==(const Move&) const = default;
 };
 

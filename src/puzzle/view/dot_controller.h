@@ -44,7 +44,6 @@ public:
 
 private:
     Routine CoShowFlag();
-    void OnDisable() override;
 
     Cell cell_{0, 0};
     Ref<Sprite> spot_;

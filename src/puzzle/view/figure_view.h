@@ -56,6 +56,7 @@ private:
     void AddGuide(const Move& move, bool isDouble);
     void AddMarker(const Move& move, size_t index);
     void AddRope(const Move& move, const Figure& figure);
+    SceneObject& StartOf(const Move& move) const;
     Vec2 Reach(const Move& move) const { return Vec2(grid_.GetPos(move.to) - grid_.GetPos(move.from)); }
 
     Grid grid_;

@@ -1,0 +1,66 @@
+#include "puzzle/flow/pack_prompts.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/text.h"
+#include "engine/data/prefs.h"
+#include "engine/data/settings.h"
+#include "puzzle/puzzle_host.h"
+
+namespace pinloop {
+namespace {
+
+constexpr std::string_view kReviewedKey = "reviewed";
+
+std::string_view PlatformName() {
+    switch (Application::Device().platform) {
+        case RuntimePlatform::Android: return "Android";
+        case RuntimePlatform::IPhone: return "IPhone";
+        case RuntimePlatform::Other: break;
+    }
+    return "Other";
+}
+
+void OpenReviewPage() {
+    PuzzleHost::Get().SetRecoverPoint("tillbox");
+    PuzzleHost::Get().OpenReviewPage();
+}
+
+void OpenFeedbackMail() {
+    PuzzleHost& host = PuzzleHost::Get();
+    const std::string appName = Split(host.BundleIdentifier(), '.').back();
+    const std::string subject = fmt::format("[{}/{}/{}]", appName, host.BundleVersion(), PlatformName());
+    host.SetRecoverPoint("support");
+    Application::OpenUrl("mailto:" + Settings::GetString("support.mail") + "?subject=" + UrlEscape(subject));
+}
+
+void Offer(POPUP_TYPE type, void (*onAccepted)(), const Action& onDone) {
+    PuzzleHost::Get().ShowMessage({.type = type}, [onAccepted, onDone](const PopupParam& answer) {
+        if (answer.clickInfo == CLICK_INFO::POSITIVE) {
+            onAccepted();
+            Prefs::SetInt(kReviewedKey, 1);
+            Prefs::Save();
+        }
+        onDone();
+    });
+}
+
+}  // namespace
+
+void TryRate(Action onDone) {
+    if (Prefs::GetInt(kReviewedKey) == 1) {
+        onDone();
+        return;
+    }
+    PuzzleHost::Get().ShowMessage({.type = POPUP_TYPE::HAVING_RUN}, [onDone](const PopupParam& answer) {
+        switch (answer.clickInfo) {
+            case CLICK_INFO::CLOSE: onDone(); break;
+            case CLICK_INFO::POSITIVE: Offer(POPUP_TYPE::RATE_US, OpenReviewPage, onDone); break;
+            default: Offer(POPUP_TYPE::SEND_US_FEEDBACK, OpenFeedbackMail, onDone); break;
+        }
+    });
+}
+
+void TryCP(Action onDone) { onDone(); }
+
+}  // namespace pinloop

@@ -1,0 +1,34 @@
+#include "puzzle/flow/progress.h"
+
+#include "engine/data/prefs.h"
+#include "puzzle/flow/selection.h"
+
+namespace pinloop {
+namespace {
+
+constexpr std::string_view kBestReachKey = "bestReachTimeAttack";
+
+std::string MostRunKey(int packIdx) { return "mostrun" + std::to_string(packIdx); }
+
+void Store(std::string_view key, int value) {
+    Prefs::SetInt(key, value);
+    Prefs::Save();
+}
+
+}  // namespace
+
+int Progress::MostRun(int packIdx) { return Prefs::GetInt(MostRunKey(packIdx)); }
+
+void Progress::SetMostRun(int packIdx, int level) { Store(MostRunKey(packIdx), level); }
+
+int Progress::GetClearCount() {
+    int total = 0;
+    for (int pack = 0; pack < Selection::Get().PackCount(); ++pack) total += MostRun(pack);
+    return total;
+}
+
+int Progress::BestReachTimeAttack() { return Prefs::GetInt(kBestReachKey); }
+
+void Progress::SetBestReachTimeAttack(int level) { Store(kBestReachKey, level); }
+
+}  // namespace pinloop
