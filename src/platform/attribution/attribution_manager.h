@@ -8,6 +8,8 @@ namespace pinloop {
 class AttributionManager final : public Component {
 public:
     static void Describe(TypeInfo& type);
+    // The module object's part: a manager with the keys that the settings "attribution.…" give.
+    static void AddTo(SceneObject& module);
 
     // The campaign that the install is attributed to, or "organic"; "none" until the service has answered.
     static std::string CampaignName();

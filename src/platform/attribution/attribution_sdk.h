@@ -1,4 +1,4 @@
-// What the game tells the attribution service. Nothing gets through without consent.
+// What the game tells the attribution service. No event or token gets through without consent.
 #pragma once
 
 #include <string>

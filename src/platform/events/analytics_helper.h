@@ -13,6 +13,10 @@ class AnalyticsHelper final : public Component {
 public:
     static void Describe(TypeInfo& type);
 
+    // The consent gate; a refusal leaves a debug line.
+    static bool HasConsent();
+    static void SetUserProperty(std::string name, std::string value);
+
     // Dots in the name become underscores, and the parameters are named "v1" to "vN". The event is lost when
     // the back-end is not ready.
     static void logEvent(std::string_view eventName, const EventParams& ps = {});

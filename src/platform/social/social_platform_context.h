@@ -22,13 +22,13 @@ struct SeLeaderboard : Leaderboard {
 class SocialPlatformContext final : public Component {
 public:
     static void Describe(TypeInfo& type);
+    // The module object's part: a context with the tables of the resource "SocialPlatform".
+    static void AddTo(SceneObject& module);
 
     // The last sign-in succeeded, so the next start signs in by itself.
     static bool AutoSocialAuth();
     static void SetAutoSocialAuth(bool automatic);
 
-    // Fills the public fields from the resource "SocialPlatform".
-    void LoadTables();
     void Activate();
 
     bool Authenticated() const;
@@ -59,7 +59,6 @@ public:
 
 private:
     void Awake() override;
-    GameService::Configuration ServiceConfiguration() const;
 
     std::optional<std::vector<AchievementDescription>> achievements_;
     std::optional<std::vector<Leaderboard>> leaderboards_;

@@ -8,6 +8,8 @@ namespace pinloop {
 class HelpDeskManager final : public Component {
 public:
     static void Describe(TypeInfo& type);
+    // The module object's part: a manager with the account that the settings "helpDesk.…" give.
+    static void AddTo(SceneObject& module);
 
     void Initialize();
     void ShowHelp();

@@ -1,0 +1,40 @@
+#include "platform/events/velta_light.h"
+
+#include "engine/core/text.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/state.h"
+#include "platform/core/platform.h"
+#include "platform/events/analytics_helper.h"
+#include "platform/events/collector_request.h"
+#include "platform/native/native_interface.h"
+#include "platform/web/zentro_request.h"
+#include "services/stand_in/stand_in.h"
+
+namespace pinloop {
+namespace {
+
+struct LightSender final : CollectorRequest {
+    LightSender() { Identify(Split(NativeInterface::GetBundleIdentifier(), '.').back(), "GoogleStore"); }
+};
+
+}  // namespace
+
+void VELTALight::Describe(TypeInfo& type) {
+    type.Static("SetPrefix", &SetPrefix).Static("SendLog", &SendLog);
+}
+
+void VELTALight::logEvent(std::string_view name, const EventParams& params) {
+    AnalyticsHelper::logEvent(name, params);
+    Log::Info(DescribeEvent("VELTALight.logEvent:", name, params));
+}
+
+void VELTALight::SetPrefix(std::string prefix) { State<LightSender>().prefix = std::move(prefix); }
+
+void VELTALight::SendLog(const std::string& url, const std::string& param) {
+    if (!StandIn::IsOnline() || !Platform::ConsentAllows()) return;
+    const std::string identity = State<LightSender>().IdentityPart();
+    Log::Info("VELTALight.SendLog logParam : " + identity + " Param : " + param);
+    ZentroRequest::SendAndForget(CollectorRequest::Url(url, identity, param));
+}
+
+}  // namespace pinloop
