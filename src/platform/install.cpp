@@ -1,20 +1,39 @@
 #include "platform/install.h"
 
 #include "engine/runtime/state.h"
+#include "platform/attribution/attribution_manager.h"
 #include "platform/consent/consent_layouts.h"
+#include "platform/control_center/control_center.h"
 #include "platform/core/module.h"
 #include "platform/core/platform_context.h"
 #include "platform/core/platform_diagnostics.h"
+#include "platform/events/analytics_event.h"
+#include "platform/events/analytics_helper.h"
+#include "platform/events/ui_event_log.h"
+#include "platform/events/velta_light.h"
 #include "platform/native/memory_reporter.h"
 #include "platform/native/share.h"
+#include "platform/push/push.h"
+#include "platform/social/social_info_reporter.h"
+#include "platform/social/social_platform_context.h"
+#include "platform/support/help_desk_manager.h"
+#include "platform/web/encryptor.h"
 
 namespace pinloop {
 
 void InstallPlatform() {
     Provide<DiagnosticsHost, PlatformDiagnostics>();
+    Provide<UiEvents, UiEventLog>();
     Registry::Add<Platform, Module, Profile, NativeInterface, Share, MemoryReporter>();
+    Registry::Add<ControlCenter, Encryptor, Push, SocialInfoReporter>();
+    Registry::Add<VELTAHelper, VELTALight, AnalyticsHelper, AnalyticsEvent>();
     AddConsentTemplates();
     Module::AddPart(ModuleOrder::Platform, PlatformContext::AddTo);
+    Module::AddComponent<VELTAHelper>(ModuleOrder::EventLog);
+    Module::AddComponent<AnalyticsHelper>(ModuleOrder::Analytics);
+    Module::AddPart(ModuleOrder::Attribution, AttributionManager::AddTo);
+    Module::AddPart(ModuleOrder::HelpDesk, HelpDeskManager::AddTo);
+    Module::AddPart(ModuleOrder::Social, SocialPlatformContext::AddTo);
 }
 
 }  // namespace pinloop

@@ -63,8 +63,8 @@ TEST_F(AttributionTest, TheInviteResourceGivesALinkAndABrokenOneIsSurvived) {
 
 TEST_F(AttributionTest, CrossPromotionReportsNeedEveryKey) {
     const LoopbackServer server([](const std::string&) { return LoopbackServer::Reply{}; });
-    settings["attribution.clickUrl"] = server.url() + "/click/";
-    settings["attribution.impressionUrl"] = server.url() + "/seen/";
+    settings["host.attributionClicks"] = server.url() + "/click/";
+    settings["host.attributionImpressions"] = server.url() + "/seen/";
     Boot([] { Prefs::SetString("DeviceUniqueId", "device"); });
     const auto report = [](const char* appId) -> TextPairs {
         return {{"appid", appId}, {"af_siteid", "s"}, {"af_ad", "a b"}, {"af_cost_value", "1"}, {"c", "c"}};

@@ -29,7 +29,7 @@ class ControlCenterTest : public OnlineTest {
 protected:
     void Serve(const Reply& reply) {
         server.emplace([reply](const std::string&) { return reply; });
-        settings["controlCenter.host"] = server->url();
+        settings["host.controlCenter"] = server->url();
     }
 
     void AwaitAnswer() {
@@ -109,7 +109,7 @@ TEST_F(ControlCenterTest, ABadServerChangesNothingAndIsAskedAgain) {
     }
     for (const Reply& reply : replies) {
         Serve(reply);
-        Settings::Set("controlCenter.host", server->url());
+        Settings::Set("host.controlCenter", server->url());
         ControlCenter::GetControlCenterInfo();
         AwaitAnswer();
         EXPECT_EQ(server->requests().size(), 1u);

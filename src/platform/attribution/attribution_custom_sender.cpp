@@ -70,11 +70,12 @@ void Send(const std::string& label, std::string_view endpointSetting, TextPairs 
 }  // namespace
 
 void AttributionCustomSender::SendCPClickEvent(TextPairs parameters) {
-    Send("AttributionCustomSender.SendCPClickEvent", "attribution.clickUrl", std::move(parameters));
+    Send("AttributionCustomSender.SendCPClickEvent", "host.attributionClicks", std::move(parameters));
 }
 
 void AttributionCustomSender::SendCPImpressionEvent(TextPairs parameters) {
-    Send("AttributionCustomSender.SendCPImpressionEvent", "attribution.impressionUrl", std::move(parameters));
+    Send("AttributionCustomSender.SendCPImpressionEvent", "host.attributionImpressions",
+         std::move(parameters));
 }
 
 bool AttributionCustomSender::ValidateParameters(const TextPairs& parameters) {

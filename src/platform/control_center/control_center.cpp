@@ -174,7 +174,7 @@ void ControlCenter::GetControlCenterInfo() {
             "ControlCenter.GetControlCenterInfo needs the platform context and a cipher key of 16 bytes");
     } else {
         client.isDataDownLoading = true;
-        const std::string host = Settings::GetString("controlCenter.host");
+        const std::string host = Settings::GetString("host.controlCenter");
         ZentroRequest::GET(host + "/api/v1/profile?data=" + *client.requestParam, &OnAnswer);
     }
 }

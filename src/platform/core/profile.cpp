@@ -15,6 +15,7 @@
 #include "platform/core/hosts.h"
 #include "platform/core/platform.h"
 #include "platform/native/native_interface.h"
+#include "platform/web/form_escape.h"
 
 namespace pinloop {
 namespace {
@@ -176,10 +177,7 @@ void Profile::SetInstallTime(DateTime time) {
     Store(kInstallTimeKey, InstallTimeStr());
 }
 
-// The servers and the stored value have "+" for a blank and lower-case escapes, unlike `UrlEscape`.
-std::string Profile::InstallTimeStr() {
-    return ReplaceAll(ReplaceAll(InstallTimeUtc().Format(kInstallTimePattern), " ", "+"), ":", "%3a");
-}
+std::string Profile::InstallTimeStr() { return FormEscape(InstallTimeUtc().Format(kInstallTimePattern)); }
 
 int16_t Profile::DaysAfterInstall() {
     const DateTime installDay = InstallTimeUtc().date();

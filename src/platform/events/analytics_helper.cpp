@@ -11,6 +11,7 @@
 #include "platform/events/session_counter.h"
 #include "platform/native/native_interface.h"
 #include "services/analytics/analytics_service.h"
+#include "services/backend/mobile_backend.h"
 
 namespace pinloop {
 namespace {
@@ -151,6 +152,7 @@ void AnalyticsHelper::OnApplicationQuit() {
     quitFunctions().Raise();
     if (!Platform::CheckAndFixedBackend()) return;
     Platform::UnsubscribePushToken();
+    MobileBackend::Get().Dispose();
 }
 
 }  // namespace pinloop

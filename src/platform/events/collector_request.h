@@ -8,7 +8,7 @@ namespace pinloop {
 // Who sends.
 struct CollectorRequest {
     // The setting that holds the collector's base address, which ends in "/".
-    static constexpr const char* kUrlSetting = "eventLog.url";
+    static constexpr const char* kUrlSetting = "host.eventLog";
 
     // "&e=<name>&v1=<first>…".
     static std::string EventPart(std::string_view name, const EventParams& params);

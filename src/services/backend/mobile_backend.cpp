@@ -1,6 +1,7 @@
 #include "services/backend/mobile_backend.h"
 
 #include "engine/runtime/state.h"
+#include "services/analytics/analytics_service.h"
 #include "services/stand_in/stand_in.h"
 
 namespace pinloop {
@@ -22,5 +23,7 @@ void LocalMobileBackend::CheckAndFixDependencies(std::function<void(DependencySt
     const DependencyStatus status = StatusFor(StandIn::OutcomeOf("backendCheck", /*needsNetwork=*/false));
     StandIn::AnswerOnAnotherThread([answer = std::move(answer), status] { answer(status); });
 }
+
+void LocalMobileBackend::Dispose() { AnalyticsService::Get().SetCollectionEnabled(false); }
 
 }  // namespace pinloop

@@ -15,12 +15,15 @@ public:
     virtual ~MobileBackend() = default;
     // Finds out whether the device has what the back-end needs. The answer comes on another thread.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> answer) = 0;
+    // At quit: analytics collects nothing after this.
+    virtual void Dispose() = 0;
 };
 
 // Answers as the setting "standIn.backendCheck" says.
 class LocalMobileBackend final : public MobileBackend {
 public:
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> answer) override;
+    void Dispose() override;
 };
 
 }  // namespace pinloop
