@@ -17,11 +17,9 @@ struct AdManagerMode {
     static constexpr int All = Banner | Interstitial | Video;
 };
 
-// Times are real seconds since start-up.
+// Reached through `Context::AdManager()`. Times are real seconds since start-up.
 class AdManager final : public Component {
 public:
-    // The one in `Context`. Throws `MissingObject` before the module object exists.
-    static AdManager& Get();
     static void Describe(TypeInfo& type);
 
     // Null when the configuration could not be read.

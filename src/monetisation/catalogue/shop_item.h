@@ -12,6 +12,8 @@ namespace pinloop {
 enum class ItemType { Cash2Item, Action2Item };
 enum class PriceType { Cash, Action };
 
+std::string_view NameOf(ItemType type);
+
 struct ShopItem {
     struct Package {
         // The wallet's entry, or null.
@@ -29,6 +31,8 @@ struct ShopItem {
     PriceType GetPriceType() const { return IsCashPrice() ? PriceType::Cash : PriceType::Action; }
 
     const std::string& GetPrice() const { return price; }
+    // 0 when `price` is not a number.
+    double GetDollars() const;
     // The catalogue's price until the store has told its own.
     const std::string& GetServerPrice() const { return serverPrice.empty() ? price : serverPrice; }
     void SetServerPrice(std::string storePrice) { serverPrice = std::move(storePrice); }

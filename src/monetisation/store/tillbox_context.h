@@ -4,20 +4,19 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "monetisation/catalogue/shop_item.h"
+#include "monetisation/catalogue/catalogue.h"
+#include "platform/core/platform_context.h"
 
 namespace pinloop {
 
+// Reached through `Context::Tillbox()`.
 class TillboxContext final : public Component {
 public:
-    // The one in `Context`. Throws `MissingObject` before the module object exists.
-    static TillboxContext& Get();
+    explicit TillboxContext(Catalogue catalogue = Catalogue::Load());
 
-    // With the entries of the resource "catalogue".
-    TillboxContext();
-    TillboxContext(std::vector<ShopItem> forSale, std::vector<InventoryItem> itemKinds);
+    static PlatformContext::StoreType storeType();
 
-    // Null when there is none. Keep the id rather than the pointer.
+    // Null when there is none. The pointers are good until the lists change.
     ShopItem* GetShopItemByID(std::string_view id);
     ShopItem* GetShopItemByPriceID(std::string_view id);
     const InventoryItem* GetInventoryItemByID(std::string_view id) const;

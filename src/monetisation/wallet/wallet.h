@@ -47,6 +47,9 @@ public:
 
     // Writes the whole preference store, so a mark set just before is saved together with the items.
     static bool Save();
+    // Holds a preference back until the next `Save`, for a mark that must never be stored without a gain that
+    // is still to come.
+    static void SetMarkAtNextSave(std::string key, std::string value);
 
     // With the entry and the change.
     static Event<const InventoryItem&, int>& itemChangedCallback();
