@@ -9,8 +9,6 @@
 
 namespace pinloop {
 
-class Texture;
-
 // The bits of a run mode.
 struct AdManagerMode {
     static constexpr int Banner = 1, Interstitial = 16, Video = 256;
@@ -88,7 +86,7 @@ private:
     std::unique_ptr<Video> video_;
     std::unique_ptr<Banner> banner_;
     std::unique_ptr<Interstitial> interstitial_;
-    std::shared_ptr<Texture> backdrop_;
+    Rect backdrop_;
     bool useVideo_ = false;
     bool useInterstitial_ = false;
     bool useBanner_ = false;

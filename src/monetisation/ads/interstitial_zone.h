@@ -23,7 +23,7 @@ std::string_view NameOf(InterstitialZone::WHEN when);
 
 using ZoneList = std::vector<InterstitialZone>;
 
-// Nothing for a malformed text; `error` then says why. The JSON null reads as an empty list.
+// Nothing for a malformed text; `error` then says why. No text and null read as an empty list.
 std::optional<ZoneList> ParseZoneList(std::string_view text, std::string& error);
 
 }  // namespace pinloop

@@ -2,7 +2,7 @@
 
 #include "engine/data/prefs.h"
 #include "foundation/diagnostics/debugger.h"
-#include "foundation/localisation/locale.h"
+#include "foundation/locale/locale.h"
 #include "foundation/tasks/task_manager.h"
 #include "monetisation/store/tillbox.h"
 #include "monetisation/wallet/wallet.h"
