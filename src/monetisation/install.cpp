@@ -45,7 +45,8 @@ public:
 class GiftsIntoWallet final : public GiftReceiver {
 public:
     std::optional<std::string> InventoryItemName(const std::string& id) override {
-        const InventoryItem* kind = Context::Tillbox() ? Context::Tillbox()->GetInventoryItemByID(id) : nullptr;
+        const InventoryItem* kind =
+            Context::Tillbox() ? Context::Tillbox()->GetInventoryItemByID(id) : nullptr;
         return kind ? std::optional(kind->name) : std::nullopt;
     }
 
@@ -53,7 +54,8 @@ public:
         const ShopItem* item = Context::Tillbox() ? Context::Tillbox()->GetShopItemByID(id) : nullptr;
         if (!item) return std::nullopt;
         std::vector<Reward> rewards;
-        for (const ShopItem::Package& package : item->rewards) rewards.push_back({package.itemId, package.count});
+        for (const ShopItem::Package& package : item->rewards)
+            rewards.push_back({package.itemId, package.count});
         return rewards;
     }
 

@@ -9,7 +9,8 @@ namespace pinloop {
 namespace {
 
 bool NotOverridden(const std::string& operation, const char* ending = "") {
-    return Debugger::Assert(false, "Zentro.Promotion." + operation + "(). You have to override this method" + ending);
+    return Debugger::Assert(
+        false, "Zentro.Promotion." + operation + "(). You have to override this method" + ending);
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ bool Interstitial::IsLoaded() const { return NotOverridden("Interstitial.IsLoade
 std::unique_ptr<Video> Video::Create(std::string network, std::string adUnitId,
                                      std::vector<std::string> placementIds) {
     Debugger::Log(network + ":" + adUnitId + "] Video.Create Done");
-    return std::make_unique<AdNetworkVideoImpl>(std::move(network), std::move(adUnitId), std::move(placementIds));
+    return std::make_unique<AdNetworkVideoImpl>(std::move(network), std::move(adUnitId),
+                                                std::move(placementIds));
 }
 
 void Video::Initialize() { NotOverridden("Video.Initialize", "."); }

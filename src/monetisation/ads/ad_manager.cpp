@@ -71,7 +71,8 @@ void AdManager::Awake() {
     if (!Debugger::Assert(Config() != nullptr, "AdManager.Awake configuration is null")) return;
 
     AdNetwork::Get().Initialize([](const std::string& status) {
-        TaskManager::ExecuteOnMainThread([status] { Debugger::Log("AdManager: the ad network is " + status); });
+        TaskManager::ExecuteOnMainThread(
+            [status] { Debugger::Log("AdManager: the ad network is " + status); });
     });
     for (const Order& order : Config()->order) {
         if (order.IsUsed()) CreateAdapter(order);
@@ -159,7 +160,8 @@ void AdManager::Stop() {
 }
 
 bool AdManager::IsPossibleToShowVideo() const {
-    if (!Debugger::Assert(Config() != nullptr, "AdManager.IsPossibleToShowVideo configuration is null")) return false;
+    if (!Debugger::Assert(Config() != nullptr, "AdManager.IsPossibleToShowVideo configuration is null"))
+        return false;
     if (!video_) Debugger::Log("AdManager.IsPossibleToShowVideo video instance is null");
     return video_ && video_->IsLoaded();
 }
@@ -182,7 +184,8 @@ bool AdManager::IsPossibleToShowInterstitial(std::string_view zone, bool isEnter
         Debugger::Log("AdManager.IsPossibleToShowInterstitial interstitial instance is null");
         return false;
     }
-    return Debugger::Assert(Config() != nullptr, "AdManager.IsPossibleToShowInterstitial configuration is null") &&
+    return Debugger::Assert(Config() != nullptr,
+                            "AdManager.IsPossibleToShowInterstitial configuration is null") &&
            IsTimeToShow(zone, isEnter) && interstitial_->IsLoaded();
 }
 

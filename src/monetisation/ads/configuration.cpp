@@ -41,20 +41,23 @@ Order ReadOrder(const Json& json) {
 }
 
 std::optional<ZoneList> UnlessEmpty(ZoneList zones) {
-    if (!Debugger::Assert(!zones.empty(), "Configuration.LoadZoneList zone is null or empty!!")) return std::nullopt;
+    if (!Debugger::Assert(!zones.empty(), "Configuration.LoadZoneList zone is null or empty!!"))
+        return std::nullopt;
     return zones;
 }
 
 std::optional<ZoneList> ZoneListFromPrefs() {
     std::string error;
-    if (auto zones = ParseZoneList(Prefs::GetString(kZoneListKey), error)) return UnlessEmpty(std::move(*zones));
+    if (auto zones = ParseZoneList(Prefs::GetString(kZoneListKey), error))
+        return UnlessEmpty(std::move(*zones));
     Debugger::LogError("Promotion.UpdateZoneListByPrefs JsonDeserializationException : " + error);
     return std::nullopt;
 }
 
 std::optional<ZoneList> ZoneListFromResource() {
     const std::string text = Resources::LoadText(kZonesResource).value_or("");
-    if (!Debugger::Assert(!text.empty(), "Configuration.LoadZoneList zonelist is null or empty!!")) return std::nullopt;
+    if (!Debugger::Assert(!text.empty(), "Configuration.LoadZoneList zonelist is null or empty!!"))
+        return std::nullopt;
 
     std::string error;
     std::optional<ZoneList> zones = ParseZoneList(text, error);
@@ -71,7 +74,9 @@ std::optional<ZoneList> ZoneListFromResource() {
 bool Order::IsUsed() const { return !primaryKey.empty() && ToLower(primaryKey) != "none"; }
 
 void Configuration::Describe(TypeInfo& type) {
-    type.Static("GetConfig", &GetConfig).Static("LoadFromJson", &LoadFromJson).Static("GetVersionChanged", &GetVersionChanged);
+    type.Static("GetConfig", &GetConfig)
+        .Static("LoadFromJson", &LoadFromJson)
+        .Static("GetVersionChanged", &GetVersionChanged);
 }
 
 std::optional<Configuration> Configuration::GetConfig() {
@@ -131,8 +136,8 @@ bool Configuration::IsMatchCondition(std::string_view zone, bool isEnter) const 
     return GetZoneByCondition(zone, isEnter) != nullptr;
 }
 
-std::optional<std::vector<Order>> Configuration::GetOrdersByFilter(AdType adType,
-                                                                   std::optional<std::string_view> network) const {
+std::optional<std::vector<Order>> Configuration::GetOrdersByFilter(
+    AdType adType, std::optional<std::string_view> network) const {
     std::vector<Order> found;
     for (const Order& entry : order) {
         if (entry.adType == adType && (!network || entry.adNetwork == *network)) found.push_back(entry);
@@ -143,8 +148,9 @@ std::optional<std::vector<Order>> Configuration::GetOrdersByFilter(AdType adType
 
 std::string Configuration::Validate() const {
     if (!zoneList) return "Error: zoneList is null";
-    const bool ours = std::ranges::all_of(
-        order, [](const Order& entry) { return entry.adType == AdType::NONE || entry.adNetwork == AdNetworkId; });
+    const bool ours = std::ranges::all_of(order, [](const Order& entry) {
+        return entry.adType == AdType::NONE || entry.adNetwork == AdNetworkId;
+    });
     return ours ? "success" : fmt::format("Error: {} is not exist!", AdNetworkId);
 }
 

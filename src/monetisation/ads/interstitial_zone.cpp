@@ -19,7 +19,8 @@ WHEN ReadDirection(const Json& value) {
 
 InterstitialZone ReadZone(const Json& json) {
     const double interval = json.value("Interval", 0.0);
-    if (std::abs(interval) > std::numeric_limits<int>::max()) throw std::out_of_range("Interval is out of range");
+    if (std::abs(interval) > std::numeric_limits<int>::max())
+        throw std::out_of_range("Interval is out of range");
     return {json.value("Name", ""), ReadDirection(json.value("When", Json(0))), static_cast<int>(interval)};
 }
 

@@ -35,7 +35,8 @@ void FetchComplete(RemoteConfig::TaskEnd end) {
         Debugger::Log("Latest Fetch call still pending.");
     } else if (info.status == RemoteConfig::FetchStatus::Success) {
         StoreFetchedList();
-        Debugger::Log("Remote data loaded and ready (last fetch time " + info.fetchTime.Format(kTimePattern) + ").");
+        Debugger::Log("Remote data loaded and ready (last fetch time " + info.fetchTime.Format(kTimePattern) +
+                      ").");
     } else if (info.failureReason == RemoteConfig::FailureReason::Throttled) {
         Debugger::Log("Fetch throttled until " + info.throttledEndTime.Format(kTimePattern));
     } else if (info.failureReason == RemoteConfig::FailureReason::Error) {

@@ -1,4 +1,5 @@
-// A schedule of store promotions: discounts, gifts and events, each for a time, a region and a kind of player.
+// A schedule of store promotions: discounts, gifts and events, each for a time, a region and a kind of
+// player.
 #pragma once
 
 #include <functional>

@@ -40,7 +40,8 @@ void UpdateServerPrices() {
     for (const Product& product : PurchaseService::Get().products()) {
         const std::string& id = product.definition.id;
         ShopItem* item = Context::Tillbox()->GetShopItemByID(id);
-        if (!Debugger::Assert(item != nullptr, "IAPHelper.UpdateServerPrices::Null sItem by id-" + id)) continue;
+        if (!Debugger::Assert(item != nullptr, "IAPHelper.UpdateServerPrices::Null sItem by id-" + id))
+            continue;
         item->SetServerPrice(product.isoCurrencyCode + " " + product.localizedPriceString);
     }
 }
@@ -49,10 +50,10 @@ void ReportTransaction(const Product& product) {
     const std::string& id = product.definition.id;
     BusinessAnalytics::Report(
         TransactionEvent{id, product.localizedPrice, product.isoCurrencyCode, product.transactionID});
-    Debugger::Log(fmt::format(
-        "IAPHelper.ProcessPurchase - productID : {}, localizedPrice : {}, isoCurrencyCode : {}, "
-        "transactionID : {}",
-        id, product.localizedPrice, product.isoCurrencyCode, product.transactionID));
+    Debugger::Log(
+        fmt::format("IAPHelper.ProcessPurchase - productID : {}, localizedPrice : {}, isoCurrencyCode : {}, "
+                    "transactionID : {}",
+                    id, product.localizedPrice, product.isoCurrencyCode, product.transactionID));
 }
 
 // False for a transaction that has been granted before. The mark reaches the disk with the rewards.
@@ -155,13 +156,17 @@ void IAPHelper::Purchase(const std::string& id, PurchaseCallback callback) {
     PurchaseService::Get().InitiatePurchase(id);
 }
 
-std::optional<RESULT> IAPHelper::ReasonToRefuse(const std::string& id, const PurchaseCallback& callback) const {
-    if (!Debugger::Assert(IsValidShopItemId(id), "IAPHelper.Purchase - id isn't valid")) return RESULT::InvalidId;
-    if (!Debugger::Assert(callback != nullptr, "IAPHelper.Purchase - callback is null")) return RESULT::NullCallback;
+std::optional<RESULT> IAPHelper::ReasonToRefuse(const std::string& id,
+                                                const PurchaseCallback& callback) const {
+    if (!Debugger::Assert(IsValidShopItemId(id), "IAPHelper.Purchase - id isn't valid"))
+        return RESULT::InvalidId;
+    if (!Debugger::Assert(callback != nullptr, "IAPHelper.Purchase - callback is null"))
+        return RESULT::NullCallback;
     if (!CheckInitialized("Purchase")) return RESULT::Uninitialized;
 
     const Product* product = PurchaseService::Get().ProductWithId(id);
-    if (!Debugger::Assert(product != nullptr, "IAPHelper.Purchase - product obtained by " + id + " is null")) {
+    if (!Debugger::Assert(product != nullptr,
+                          "IAPHelper.Purchase - product obtained by " + id + " is null")) {
         return RESULT::NullProduct;
     }
     if (product->availableToPurchase) return std::nullopt;

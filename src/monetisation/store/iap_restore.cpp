@@ -31,7 +31,8 @@ bool RestoreNonConsumable(const std::string& id) {
 
 void IAPHelper::RestoreAllPurchases(RestoreCallback callback) {
     if (!Debugger::Assert(callback != nullptr, "IAPHelper.RestoreAllPurchases - callback is null")) return;
-    if (!CheckInitialized("RestoreAllPurchases")) return callback(NameOf(RESULT::Uninitialized), std::nullopt);
+    if (!CheckInitialized("RestoreAllPurchases"))
+        return callback(NameOf(RESULT::Uninitialized), std::nullopt);
 
     const auto onAnswer = [this, callback](bool succeeded) {
         if (succeeded) return OnTransactionsRestored(callback);
@@ -50,8 +51,9 @@ void IAPHelper::OnTransactionsRestored(const RestoreCallback& callback) const {
 
         owned.push_back(definition.id);
         LogStep("::product.definition.id : " + definition.id);
-        const bool handled = definition.type == ProductType::Subscription ? RestoreSubscription(product)
-                                                                          : RestoreNonConsumable(definition.id);
+        const bool handled = definition.type == ProductType::Subscription
+                                 ? RestoreSubscription(product)
+                                 : RestoreNonConsumable(definition.id);
         if (handled) LogStep(" - storeSpecificId : " + definition.storeSpecificId);
     }
     Wallet::Save();
@@ -59,9 +61,10 @@ void IAPHelper::OnTransactionsRestored(const RestoreCallback& callback) const {
 }
 
 bool IAPHelper::RestoreSubscription(const Product& product) const {
-    const std::optional<SubscriptionInfo> info = CheckIfProductIsAvailableForSubscriptionManager(product)
-                                                     ? SubscriptionInfo::Read(product, IntroductoryJson(product))
-                                                     : std::nullopt;
+    const std::optional<SubscriptionInfo> info =
+        CheckIfProductIsAvailableForSubscriptionManager(product)
+            ? SubscriptionInfo::Read(product, IntroductoryJson(product))
+            : std::nullopt;
     if (!info) {
         LogStep("::The product isn't available for SubscriptionManager");
         return false;

@@ -1,20 +1,27 @@
 #include <fmt/format.h>
 
 #include "engine/core/text.h"
+#include "engine/data/settings.h"
 #include "foundation/diagnostics/debugger.h"
 #include "monetisation/store/iap_helper.h"
 #include "monetisation/store/tillbox_context.h"
 #include "platform/core/context.h"
 #include "platform/native/native_interface.h"
 #include "services/stand_in/browser.h"
-#include "HOSTHDR"
 
 namespace pinloop {
 namespace {
 
 using StoreType = PlatformContext::StoreType;
 
-constexpr const char* kAppleHostSetting = "hosts.appleStore";
+// The Apple store's site under the given scheme, whichever one the setting names.
+std::string AppleSite(std::string_view scheme) {
+    constexpr std::string_view kSchemeEnd = "://";
+    const std::string site = Settings::GetString("host.appleStore");
+    const size_t end = site.find(kSchemeEnd);
+    return fmt::format("{}://{}", scheme,
+                       end == std::string::npos ? site : site.substr(end + kSchemeEnd.size()));
+}
 
 void Open(const std::string& url) {
     Debugger::Log("IAPHelper opens " + url);
@@ -30,7 +37,7 @@ void IAPHelper::OpenStore(std::string_view storeParam, bool reviewPage) {
     if (store == StoreType::GoogleStore) {
         Open("market://details?id=" + appOr(NativeInterface::GetBundleIdentifier()));
     } else if (store == StoreType::AppleStore) {
-        Open(HOSTURL(kAppleHostSetting) + "/app/id" + appOr(Context::ZTPlatform()->storeKey) + "?mt=8" +
+        Open(AppleSite("https") + "/app/id" + appOr(Context::ZTPlatform()->storeKey) + "?mt=8" +
              (reviewPage ? "&action=write-review" : ""));
     }
 }
@@ -42,8 +49,7 @@ void IAPHelper::SearchStore(std::string_view keyword) {
     if (store == StoreType::GoogleStore) {
         Open("market://search?c=apps&q=" + UrlEscape(keyword));
     } else if (store == StoreType::AppleStore) {
-        const std::string site = HOSTURL(kAppleHostSetting);
-        Open("itms-apps" + site.substr(site.find("://")) +
+        Open(AppleSite("itms-apps") +
              "/WebObjects/MZSearch.woa/wa/search?media=software&submit=media&term=" + UrlEscape(keyword));
     }
 }

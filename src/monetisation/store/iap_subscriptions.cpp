@@ -30,7 +30,8 @@ const char* FlawOf(const Product& product, const Json& receipt) {
     if (TextOf(receipt, "Store") != StoreName::kGoogle) return nullptr;
 
     const Json payload = ObjectIn(TextOf(receipt, "Payload"));
-    if (!payload.contains("json")) return " receipt does not contain enough information, the 'json' field is missing";
+    if (!payload.contains("json"))
+        return " receipt does not contain enough information, the 'json' field is missing";
     if (ObjectIn(TextOf(payload, "json")).is_null()) return " receipt original_json_payload_wrapper is null";
     return nullptr;
 }
@@ -47,7 +48,8 @@ bool IAPHelper::CheckIfProductIsAvailableForSubscriptionManager(const Product& p
     }
 
     const std::string store = TextOf(receipt, "Store");
-    constexpr std::array kReadableStores{StoreName::kGoogle, StoreName::kApple, StoreName::kAmazon, StoreName::kMac};
+    constexpr std::array kReadableStores{StoreName::kGoogle, StoreName::kApple, StoreName::kAmazon,
+                                         StoreName::kMac};
     if (std::ranges::count(kReadableStores, store) == 0) return false;
     Debugger::Log(prefix + " - store : " + store);
     return true;
@@ -74,7 +76,9 @@ std::optional<std::vector<SubscriptionInfo>> IAPHelper::GetSubscriptionInfoList(
 
 std::vector<SubscriptionInfo> IAPHelper::ReadSubscriptions(std::string_view operation,
                                                            std::optional<std::string_view> onlyId) const {
-    const auto log = [&](const std::string& text) { Debugger::Log(fmt::format("IAPHelper.{}::{}", operation, text)); };
+    const auto log = [&](const std::string& text) {
+        Debugger::Log(fmt::format("IAPHelper.{}::{}", operation, text));
+    };
     std::vector<SubscriptionInfo> found;
     for (const Product& product : PurchaseService::Get().products()) {
         const ProductDefinition& definition = product.definition;

@@ -42,9 +42,10 @@ void StoreService::ProcessBuyItem(const ShopItem* item, StoreCallback buyCallbac
     Debugger::Log("StoreService.ProcessBuyItem >>> " + item->id);
 
     if (!item->IsCashPrice()) {
-        Debugger::Assert(false, item->IsActionPrice()
-                                    ? "Action Price item buy : " + item->id
-                                    : "StoreService::ProcessBuyItem - Plz Don't use CoinPrice at ProcessBuyItem!!");
+        Debugger::Assert(false,
+                         item->IsActionPrice()
+                             ? "Action Price item buy : " + item->id
+                             : "StoreService::ProcessBuyItem - Plz Don't use CoinPrice at ProcessBuyItem!!");
         return Platform::SafeCallback(buyCallback, NameOf(RESULT::InvalidId));
     }
     Tillbox::AskForBuy(item->GetPriceID(), item->consumable(),
@@ -60,9 +61,10 @@ void StoreService::ProcessRestoreAllPurchasesDetail(RestoreCallback callback) {
 
 void StoreService::ProcessRestoreAllPurchases(StoreCallback callback) {
     Debugger::Assert(callback != nullptr);
-    ProcessRestoreAllPurchasesDetail([callback = std::move(callback)](const std::string& result, const RestoredIds&) {
-        Platform::SafeCallback(callback, result);
-    });
+    ProcessRestoreAllPurchasesDetail(
+        [callback = std::move(callback)](const std::string& result, const RestoredIds&) {
+            Platform::SafeCallback(callback, result);
+        });
 }
 
 }  // namespace pinloop

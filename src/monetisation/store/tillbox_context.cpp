@@ -21,7 +21,9 @@ TillboxContext::TillboxContext(Catalogue catalogue)
 
 PlatformContext::StoreType TillboxContext::storeType() { return Context::ZTPlatform()->storeType; }
 
-ShopItem* TillboxContext::GetShopItemByID(std::string_view id) { return FirstWith(shopItems, &ShopItem::id, id); }
+ShopItem* TillboxContext::GetShopItemByID(std::string_view id) {
+    return FirstWith(shopItems, &ShopItem::id, id);
+}
 
 ShopItem* TillboxContext::GetShopItemByPriceID(std::string_view id) {
     return FirstWith(shopItems, &ShopItem::productId, id);

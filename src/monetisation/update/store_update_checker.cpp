@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/data/prefs.h"
+#include "engine/data/settings.h"
 #include "engine/net/web_request.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/state.h"
@@ -11,7 +12,6 @@
 #include "platform/core/platform.h"
 #include "platform/native/native_interface.h"
 #include "services/stand_in/stand_in.h"
-#include "HOSTHDR"
 
 namespace pinloop {
 namespace {
@@ -49,15 +49,16 @@ void StoreUpdateHelper::Describe(TypeInfo& type) { type.Static("SetPrefs", &SetP
 void StoreUpdateHelper::RunChecker(Callback result) { StartRoutine(GoogleVersionCheck(std::move(result))); }
 
 Routine StoreUpdateHelper::GoogleVersionCheck(Callback result) {
-    const std::string url = HOSTURL("hosts.googleStore") + "/store/apps/details?id=" +
-                            UrlEscape(NativeInterface::GetBundleIdentifier()) + "&hl=en";
+    const std::string url = Settings::GetString("host.googleStore") +
+                            "/store/apps/details?id=" + UrlEscape(NativeInterface::GetBundleIdentifier()) +
+                            "&hl=en";
     const VersionReader read = [](std::string_view page) { return std::optional(VersionOnGooglePage(page)); };
     return CheckVersion(url, read, std::move(result));
 }
 
 Routine StoreUpdateHelper::AppleVersionCheck(Callback result) {
-    const std::string url =
-        HOSTURL("hosts.appleStore") + "/lookup?bundleId=" + UrlEscape(NativeInterface::GetBundleIdentifier());
+    const std::string url = Settings::GetString("host.appleStore") +
+                            "/lookup?bundleId=" + UrlEscape(NativeInterface::GetBundleIdentifier());
     return CheckVersion(url, VersionInAppleLookup, std::move(result));
 }
 

@@ -32,13 +32,16 @@ std::string VersionOnGooglePage(std::string_view page) {
     const size_t label = page.find(kVersionLabel);
     if (label == std::string_view::npos) return {};
     const std::u32string excerpt =
-        DecodeUtf8(page.substr(label, kCharactersFromLabel * kMaxBytesPerCharacter)).substr(0, kCharactersFromLabel);
+        DecodeUtf8(page.substr(label, kCharactersFromLabel * kMaxBytesPerCharacter))
+            .substr(0, kCharactersFromLabel);
 
     std::u32string version;
     for (size_t i = 0; i < excerpt.size(); ++i) {
         // A tag that the excerpt cuts short runs to its end, or its digits would pass for the version's.
-        if (excerpt[i] == U'<') i = std::min(excerpt.find(U'>', i), excerpt.size());
-        else if (BelongsToVersion(excerpt[i])) version += excerpt[i];
+        if (excerpt[i] == U'<')
+            i = std::min(excerpt.find(U'>', i), excerpt.size());
+        else if (BelongsToVersion(excerpt[i]))
+            version += excerpt[i];
     }
     return EncodeUtf8(version);
 }

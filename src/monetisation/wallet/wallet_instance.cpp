@@ -28,7 +28,8 @@ float RoundToCents(float dollars) {
     return std::nearbyint(dollars * kCentsPerDollar) / kCentsPerDollar;
 }
 
-void AnnounceGain(const InventoryItem& entry, int count, std::string_view where, float unitPrice, bool bought) {
+void AnnounceGain(const InventoryItem& entry, int count, std::string_view where, float unitPrice,
+                  bool bought) {
     Wallet::FireItemChangedEvent(entry, count);
     if (where == WalletPlace::kRestore) return;
     const auto report = bought ? VELTAHelper::logItemBuy : VELTAHelper::logItemEarn;
@@ -99,8 +100,8 @@ const std::deque<InventoryItem>& WalletInstance::inventory() const {
 }
 
 bool WalletInstance::hasNonConsumable() const {
-    return std::ranges::any_of(items_,
-                               [](const InventoryItem& entry) { return !entry.consumable && entry.count > 0; });
+    return std::ranges::any_of(
+        items_, [](const InventoryItem& entry) { return !entry.consumable && entry.count > 0; });
 }
 
 void WalletInstance::Gain(std::string_view inventoryItemId, int count, std::string_view where,
@@ -161,16 +162,18 @@ void WalletInstance::Refund(const ShopItem& shopItem) {
 void WalletInstance::MigrationFromBalanceToInventory(std::string_view inventoryItemId) {
     InventoryItem* entry = Get(inventoryItemId);
     if (!entry) {
-        Debugger::Assert(false,
-                         "MigrationFromBalanceToInventory : you must prepare Inventory Item at Context _ Id : " +
-                             std::string(inventoryItemId));
+        Debugger::Assert(
+            false, "MigrationFromBalanceToInventory : you must prepare Inventory Item at Context _ Id : " +
+                       std::string(inventoryItemId));
         return;
     }
     if (entry->count != 0) {
-        return Debugger::Log(fmt::format(
-            "MigrationFromBalanceToInventory : inventoryItemId Already exist _ now count is : {}", entry->count));
+        return Debugger::Log(
+            fmt::format("MigrationFromBalanceToInventory : inventoryItemId Already exist _ now count is : {}",
+                        entry->count));
     }
-    Debugger::Assert(entry->consumable, "MigrationFromBalaceToInventory : plz set GameMoney's consumable to true ");
+    Debugger::Assert(entry->consumable,
+                     "MigrationFromBalaceToInventory : plz set GameMoney's consumable to true ");
     AddTo(*entry, Prefs::GetInt(kLegacyBalanceKey));
 }
 

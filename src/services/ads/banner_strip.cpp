@@ -14,7 +14,8 @@ constexpr float kTextSize = 36;
 
 }  // namespace
 
-SceneObject& BannerStrip::Create(std::string name, AdSize size, AdNetwork::BannerPosition position, Action onTap) {
+SceneObject& BannerStrip::Create(std::string name, AdSize size, AdNetwork::BannerPosition position,
+                                 Action onTap) {
     SceneObject& root = SceneObject::Build(std::move(name), nullptr, [&](SceneObject& canvas) {
         Canvas::AddTo(canvas, kSortingOrder);
         const Vec2 edge = position == AdNetwork::BannerPosition::Bottom ? Pivot::kBottom : Pivot::kTop;

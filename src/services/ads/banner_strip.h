@@ -9,7 +9,8 @@ namespace pinloop {
 class BannerStrip final : public Component {
 public:
     // A new root object that outlives engine scenes.
-    static SceneObject& Create(std::string name, AdSize size, AdNetwork::BannerPosition position, Action onTap);
+    static SceneObject& Create(std::string name, AdSize size, AdNetwork::BannerPosition position,
+                               Action onTap);
 
     explicit BannerStrip(AdSize size) : size_(size) {}
 

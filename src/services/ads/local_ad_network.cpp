@@ -111,7 +111,8 @@ public:
 
 class LocalBanner final : public LocalAd {
 public:
-    LocalBanner(std::shared_ptr<LocalAdNetwork::Record> record, AdSize size, AdNetwork::BannerPosition position)
+    LocalBanner(std::shared_ptr<LocalAdNetwork::Record> record, AdSize size,
+                AdNetwork::BannerPosition position)
         : LocalAd(std::move(record)), size_(size), position_(position) {}
 
     void Show() override {

@@ -151,8 +151,9 @@ void LocalPurchaseService::Deliver(const Transaction& transaction) {
 }
 
 void LocalPurchaseService::Fail(const std::string& productId, PurchaseFailure reason) {
-    StandIn::AnswerOnMainThread(Guarded(
-        listener_, [this, productId, reason] { listener_->OnPurchaseFailed(ProductWithId(productId), reason); }));
+    StandIn::AnswerOnMainThread(Guarded(listener_, [this, productId, reason] {
+        listener_->OnPurchaseFailed(ProductWithId(productId), reason);
+    }));
 }
 
 void LocalPurchaseService::RestoreTransactions(std::function<void(bool)> done) {

@@ -10,9 +10,9 @@ std::string_view NameOf(ProductType type) {
 }
 
 std::string_view NameOf(PurchaseFailure reason) {
-    constexpr std::array kNames{"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
-                                "SignatureInvalid", "UserCancelled", "PaymentDeclined",
-                                "DuplicateTransaction", "Unknown"};
+    constexpr std::array kNames{
+        "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
+        "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
     return kNames.at(static_cast<size_t>(reason));
 }
 

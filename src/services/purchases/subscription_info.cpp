@@ -20,7 +20,8 @@ Json Unwrap(const Json& object, const char* key) {
 std::optional<DateTime> PurchaseTime(const Product& product) {
     Json payload = Unwrap(ParseJson(product.receipt).value_or(Json()), "Payload");
     if (payload.contains("json")) payload = Unwrap(payload, "json");
-    if (!payload.contains("purchaseTime") || !payload["purchaseTime"].is_number_integer()) return std::nullopt;
+    if (!payload.contains("purchaseTime") || !payload["purchaseTime"].is_number_integer())
+        return std::nullopt;
     return DateTime::FromUnix(DateTime::Duration(payload["purchaseTime"].get<int64_t>()));
 }
 

@@ -22,7 +22,9 @@ AdLink::AdLink(std::shared_ptr<NetworkAd> ad, NetworkAd::Listener onSignal) : ad
 AdLink::~AdLink() { ad_->Unsubscribe(this); }
 
 AdUnit::AdUnit(std::string networkInConfig, std::string id, std::vector<std::string> placementIds)
-    : networkInConfig_(std::move(networkInConfig)), id_(std::move(id)), placementIds_(std::move(placementIds)) {}
+    : networkInConfig_(std::move(networkInConfig)),
+      id_(std::move(id)),
+      placementIds_(std::move(placementIds)) {}
 
 AdRequest AdUnit::NewRequest() const {
     const bool nonPersonalised = Platform::IsEU() && !Platform::IsTargetingAdsAgreed();

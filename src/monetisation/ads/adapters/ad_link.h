@@ -1,4 +1,5 @@
-// What every adapter needs to deal with the ad network: its unit, its status and its hold on the network's ad.
+// What every adapter needs to deal with the ad network: its unit, its status and its hold on the network's
+// ad.
 #pragma once
 
 #include "engine/core/ref.h"

@@ -19,7 +19,8 @@ AdNetworkBannerImpl::AdNetworkBannerImpl(std::string network, std::string adUnit
 
 void AdNetworkBannerImpl::Initialize() {
     if (!link_) {
-        const auto position = bannerOnBottom ? AdNetwork::BannerPosition::Bottom : AdNetwork::BannerPosition::Top;
+        const auto position =
+            bannerOnBottom ? AdNetwork::BannerPosition::Bottom : AdNetwork::BannerPosition::Top;
         link_ = std::make_unique<AdLink>(AdNetwork::Get().CreateBanner(AdSize::SmartBanner, position),
                                          [this](const AdSignal& signal) { OnSignal(signal); });
     }

@@ -15,13 +15,15 @@ void LogInterstitial(const std::string& text) { Debugger::Log(kLogPrefix + text)
 
 }  // namespace
 
-AdNetworkInterstitialImpl::AdNetworkInterstitialImpl(std::string adUnitId, std::vector<std::string> placementIds)
+AdNetworkInterstitialImpl::AdNetworkInterstitialImpl(std::string adUnitId,
+                                                     std::vector<std::string> placementIds)
     : unit_(std::string(AdNetworkId), std::move(adUnitId), std::move(placementIds)) {}
 
 void AdNetworkInterstitialImpl::Initialize() { LogInterstitial("Initialize"); }
 
 void AdNetworkInterstitialImpl::Load(AdCallback onLoad) {
-    if (!IsLoadable()) return Debugger::LogWarning(kLogPrefix + ("Load refused, status : " + NameOf(status_)));
+    if (!IsLoadable())
+        return Debugger::LogWarning(kLogPrefix + ("Load refused, status : " + NameOf(status_)));
     status_ = AdStatus::Loading;
     if (onLoad) admanagerCallback.OnAdLoad = std::move(onLoad);
     link_ = std::make_unique<AdLink>(AdNetwork::Get().CreateInterstitial(),
@@ -52,7 +54,8 @@ void AdNetworkInterstitialImpl::Show(const std::string& zone, Action onShown, Ad
 
 void AdNetworkInterstitialImpl::Destroy() {
     LogInterstitial("Destroy");
-    if (showing_) std::exchange(showing_, std::nullopt)->Abandon(std::exchange(admanagerCallback.OnAdClosed, nullptr));
+    if (showing_)
+        std::exchange(showing_, std::nullopt)->Abandon(std::exchange(admanagerCallback.OnAdClosed, nullptr));
     link_.reset();
     status_ = AdStatus::Init;
 }

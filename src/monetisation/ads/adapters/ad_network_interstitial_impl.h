@@ -11,7 +11,8 @@ namespace pinloop {
 
 class AdNetworkInterstitialImpl final : public Interstitial {
 public:
-    explicit AdNetworkInterstitialImpl(std::string adUnitId, std::vector<std::string> placementIds = {"none"});
+    explicit AdNetworkInterstitialImpl(std::string adUnitId,
+                                       std::vector<std::string> placementIds = {"none"});
 
     void Initialize() override;
     void Load(AdCallback onLoad = {}) override;

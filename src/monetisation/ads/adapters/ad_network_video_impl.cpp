@@ -54,7 +54,8 @@ void AdNetworkVideoImpl::Show(const std::string& zone, AdCallback onClosed) {
 void AdNetworkVideoImpl::Destroy() {
     LogVideo("Destroy");
     if (!link_) return LogVideo("Destroy : the video instance is missing");
-    if (showing_) std::exchange(showing_, std::nullopt)->Abandon(std::exchange(admanagerCallback.OnRewarded, nullptr));
+    if (showing_)
+        std::exchange(showing_, std::nullopt)->Abandon(std::exchange(admanagerCallback.OnRewarded, nullptr));
     link_.reset();
     status_ = AdStatus::Init;
 }

@@ -11,7 +11,8 @@ namespace pinloop {
 
 class AdNetworkVideoImpl final : public Video {
 public:
-    AdNetworkVideoImpl(std::string network, std::string adUnitId, std::vector<std::string> placementIds = {"none"});
+    AdNetworkVideoImpl(std::string network, std::string adUnitId,
+                       std::vector<std::string> placementIds = {"none"});
 
     void Initialize() override;
     void Load(AdCallback onLoad = {}) override;
