@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/core/text.h"
 #include "engine/data/json.h"
 #include "monetisation/enum_names.h"

@@ -1,5 +1,7 @@
 #include "monetisation/promotion/promotion_planner.h"
 
+#include <algorithm>
+
 #include "engine/data/prefs.h"
 #include "engine/runtime/state.h"
 #include "engine/runtime/time.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/data/prefs.h"
 #include "foundation/diagnostics/debugger.h"

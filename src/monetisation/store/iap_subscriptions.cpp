@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/data/json.h"
 #include "foundation/diagnostics/debugger.h"
 #include "monetisation/store/iap_helper.h"

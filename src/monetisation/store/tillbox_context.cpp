@@ -1,5 +1,7 @@
 #include "monetisation/store/tillbox_context.h"
 
+#include <algorithm>
+
 #include "monetisation/store/tillbox.h"
 #include "monetisation/wallet/wallet.h"
 #include "monetisation/wallet/wallet_instance.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/data/json.h"
 #include "engine/data/settings.h"
 #include "engine/runtime/random.h"
