@@ -20,8 +20,8 @@ public:
     static void Describe(TypeInfo& type);
 
     void RunChecker(Callback result);
-    Routine GoogleVersionCheck(Callback result);
-    Routine AppleVersionCheck(Callback result);
+    static Routine GoogleVersionCheck(Callback result);
+    static Routine AppleVersionCheck(Callback result);
 
     // Marks today as checked.
     static void SetPrefs();
