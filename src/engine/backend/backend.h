@@ -34,6 +34,13 @@ struct WheelEvent {
 using InputEvent = std::variant<FingerEvent, KeyEvent, TextEvent, WheelEvent>;
 
 struct WindowState {
+    static constexpr float kPhoneDiagonalInches = 5.8f;
+
+    void SetScreenSize(Vec2i size) {
+        screenSize = glm::max(size, 1);
+        dpi = glm::length(Vec2(screenSize)) / kPhoneDiagonalInches;
+    }
+
     // The phone's screen, and its top left corner in the window.
     Vec2i screenSize{540, 960};
     Vec2i screenOffset{0, 0};
@@ -83,6 +90,8 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
+    // Called once the settings and the data folder have proved sound. Throws `StartupError`.
+    virtual void Open() {}
     // Brings `window()` up to date and appends the input since the last call.
     virtual void Poll(std::vector<InputEvent>& events) = 0;
     virtual const WindowState& window() const = 0;

@@ -13,7 +13,7 @@ public:
     HeadlessBackend();
 
     void Send(InputEvent event) { pending_.push_back(std::move(event)); }
-    void SetScreenSize(Vec2i size);
+    void SetScreenSize(Vec2i size) { windowState.SetScreenSize(size); }
     // The calendar runs on from there with the stepped clock.
     void SetUtcNow(DateTime now) { utcNow_ = now; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/render/picture.h"
 #include "engine/render/view.h"
 
 namespace pinloop {
@@ -11,7 +12,7 @@ class CanvasScaler final : public Component {
 public:
     float scaleFactor() const;
 
-    Vec2 referenceResolution{960, 1680};
+    Vec2 referenceResolution = kDesignResolution;
     // 0 follows the screen's width, 1 its height.
     float matchWidthOrHeight = 1;
     // Shows the whole design at any screen shape, in place of matching.
@@ -30,6 +31,7 @@ public:
     float drawOrder() const override;
     // Fits the canvas to the screen and places its rectangles. The engine does so before input and drawing.
     void ApplyLayout();
+    static void ApplyLayouts();
 
     int sortingOrder = 0;
 

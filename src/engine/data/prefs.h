@@ -30,6 +30,9 @@ public:
 
     // What to tell the player when the file was found damaged at start-up and moved aside.
     static std::optional<std::string> DamageNotice();
+
+    // The engine's own. Throws `StartupError`.
+    static void Open();
 };
 
 }  // namespace pinloop

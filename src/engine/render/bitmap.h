@@ -17,6 +17,12 @@ struct Bitmap {
 
     Color32& At(int x, int y) { return pixels[static_cast<size_t>(y * size.x + x)]; }
     const Color32& At(int x, int y) const { return pixels[static_cast<size_t>(y * size.x + x)]; }
+
+    // Between this order of rows and a texture's.
+    void FlipRows() {
+        for (int y = 0; y < size.y / 2; ++y)
+            std::swap_ranges(&At(0, y), &At(0, y + 1), &At(0, size.y - 1 - y));
+    }
 };
 
 }  // namespace pinloop

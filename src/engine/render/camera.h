@@ -39,6 +39,9 @@ public:
         StretchToFit,
     };
 
+    // Shows the design at the scale that its art is drawn for.
+    SpriteCamera() { orthographicSize = nativeResolution.y / kPixelsPerUnit / 2; }
+
     // The camera whose settings apply: `inheritFrom`, or this one.
     const SpriteCamera& settings() const { return inheritFrom ? *inheritFrom : *this; }
     // Screen pixels per design pixel.
@@ -46,7 +49,7 @@ public:
     Rect screenExtents() const override;
 
     // `orthographicSize` is half of this design's height.
-    Vec2 nativeResolution{960, 1680};
+    Vec2 nativeResolution = kDesignResolution;
     Origin origin = Origin::Center;
     AutoScale autoScale = AutoScale::FitVisible;
     Ref<SpriteCamera> inheritFrom;

@@ -11,6 +11,8 @@ namespace pinloop {
 
 // Art is drawn at this many picture pixels to a world unit.
 inline constexpr float kPixelsPerUnit = 80;
+// The screen that layouts are designed for, in those pixels.
+inline constexpr Vec2 kDesignResolution{960, 1680};
 
 // The borders of a nine-slice picture, in picture pixels.
 struct Borders {

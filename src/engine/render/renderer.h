@@ -17,6 +17,7 @@ class Renderer : public Component {
 public:
     static void Describe(TypeInfo& type) { type.Property("color", &Renderer::color); }
 
+    const Renderer* AsRenderer() const final { return this; }
     virtual Bounds localBounds() const = 0;
     virtual Bounds bounds() const { return transform().localToWorld()(localBounds()); }
     // The world z that it is sorted by.

@@ -17,8 +17,11 @@ namespace pinloop {
 class Backend;
 
 struct EngineConfig {
+    // The folders that the build puts beside the running program.
+    static std::vector<std::filesystem::path> ResourcesBesideProgram();
+
     std::filesystem::path dataFolder;
-    // Searched in order.
+    // Searched in order. The first is the one that designers edit.
     std::vector<std::filesystem::path> resourceFolders;
     // Overrides the resource "settings" key by key; may be empty.
     std::filesystem::path settingsFile;
@@ -43,7 +46,9 @@ public:
     // Quits in order: components hear of it, objects are destroyed, the preferences are saved.
     ~Engine();
 
+    // Throws when there is none.
     static Engine& Current();
+    static bool IsRunning();
     // A thread of one's own calls this before it logs or posts. So does a test that alternates two games.
     void MakeCurrent();
 
@@ -64,8 +69,9 @@ public:
 private:
     static constexpr size_t kStateSlots = 512;
 
+    void Open();
     void FollowWindow();
-    void RunGame();
+    void RunObjects();
     void Shutdown();
     void DestroyStates();
 
@@ -77,7 +83,7 @@ private:
     int targetFrameRate_ = 60;
     bool paused_ = false;
     bool focused_ = true;
-    bool quitting_ = false;
+    std::atomic<bool> quitting_ = false;
 };
 
 }  // namespace pinloop

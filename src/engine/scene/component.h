@@ -12,6 +12,7 @@
 namespace pinloop {
 
 class Gui;
+class Renderer;
 class SceneObject;
 class Transform;
 
@@ -44,6 +45,8 @@ public:
     const std::string& name() const;
     int instanceId() const { return instanceId_; }
     const TypeInfo& type() const { return *type_; }
+    // Drawing asks this of every component in every frame, for which `dynamic_cast` is too slow.
+    virtual const Renderer* AsRenderer() const { return nullptr; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -87,7 +90,8 @@ private:
     virtual void OnCopied(const CopyMap&) {}
 
     void FollowActivity();
-    void Finish();
+    // False when it had been finished before.
+    bool Finish();
 
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
@@ -100,6 +104,7 @@ private:
     bool listed_ = false;
     bool started_ = false;
     bool doomed_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace pinloop

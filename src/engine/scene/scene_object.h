@@ -31,7 +31,7 @@ public:
 
     // The object and its subtree stay until the end of the frame; every `Ref` to them is null from then on.
     void Destroy();
-    bool isBeingDestroyed() const { return doomed_; }
+    bool isBeingDestroyed() const { return doomed_ || (parent_ && parent_->isBeingDestroyed()); }
     // Lets this object's root survive engine-scene loads.
     void KeepAcrossScenes();
 
@@ -138,6 +138,7 @@ private:
     void Attach(std::unique_ptr<Component> component, const TypeInfo& type);
     void CopyInto(SceneObject& copy, CopyMap& copies) const;
     bool Deliver(std::string_view method, const Any& argument);
+    std::vector<SceneObject*>& siblings() const;
     void RefreshActivity();
     void MarkActivity(std::vector<Component*>& changed);
 

@@ -65,7 +65,8 @@ private:
     void RunHook(Component::Hook hook, Call call);
     template <class Call>
     void NotifyAll(Call call);
-    void Delist();
+    bool FinishDoomed();
+    void FreeDoomed();
 
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;

@@ -1,0 +1,7 @@
+#include "app/game.h"
+
+namespace pinloop {
+
+void StartGame() {}
+
+}  // namespace pinloop

@@ -1,0 +1,25 @@
+#include "engine/backend/headless_backend.h"
+
+#include "engine/backend/software_graphics.h"
+
+namespace pinloop {
+
+HeadlessBackend::HeadlessBackend()
+    : utcNow_(DateTime(2025, 1, 1)), graphics_(std::make_unique<SoftwareGraphics>()) {
+    SetScreenSize(windowState.screenSize);
+}
+
+void HeadlessBackend::Poll(std::vector<InputEvent>& events) {
+    events.insert(events.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+}
+
+double HeadlessBackend::NextFrameTime() {
+    const auto milliseconds = [this] { return DateTime::Duration(std::llround(seconds_ * 1000)); };
+    const DateTime start = utcNow_.load() - milliseconds();
+    seconds_ += frameSeconds;
+    utcNow_ = start + milliseconds();
+    return seconds_;
+}
+
+}  // namespace pinloop

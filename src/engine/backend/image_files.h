@@ -1,0 +1,24 @@
+// Rasterising SVG and writing PNG.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+
+namespace pinloop {
+
+struct RasterisedSvg {
+    Bitmap bitmap;
+    // The art's own extent in it, which can fall short by a fraction of a pixel.
+    Vec2 artSize;
+};
+
+// `size` is the SVG's own. The scale is rounded so that the width is a whole number of pixels, which keeps
+// tiles seamless. Safe on any thread.
+std::optional<RasterisedSvg> RasteriseSvg(std::string_view svg, Vec2 size, float scale);
+
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path);
+
+}  // namespace pinloop

@@ -1,0 +1,158 @@
+#include "engine/render/atlas.h"
+
+#include "engine/backend/backend.h"
+#include "engine/backend/fonts.h"
+#include "engine/backend/image_files.h"
+#include "engine/runtime/log.h"
+#include "engine/runtime/state.h"
+
+namespace pinloop {
+namespace {
+
+constexpr float kLargestScaleOnSmallPages = 0.8f;
+constexpr int kSmallPage = 2048, kLargePage = 4096;
+constexpr size_t kSparePages = 1;
+// How far a picture is stretched before the next larger raster is used.
+constexpr float kMaxStretch = 1.1f;
+constexpr int kWhiteSize = 4;
+
+// Repeats the outermost pixels once, so that filtering at an edge does not reach a neighbour.
+Bitmap WithMargin(const Bitmap& bitmap) {
+    Bitmap framed(bitmap.size + 2);
+    for (int y = 0; y < framed.size.y; ++y) {
+        const Color32* row = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.size.y - 1));
+        framed.At(0, y) = row[0];
+        std::copy_n(row, bitmap.size.x, &framed.At(1, y));
+        framed.At(framed.size.x - 1, y) = row[bitmap.size.x - 1];
+    }
+    return framed;
+}
+
+}  // namespace
+
+Atlas::~Atlas() {
+    Clear();
+    for (const TextureEntry& entry : textures_) device_.DestroyPage(entry.page);
+}
+
+void Atlas::BeginFrame(Vec2i screenSize) {
+    std::erase_if(textures_, [this](const TextureEntry& entry) {
+        if (entry.texture.expired()) device_.DestroyPage(entry.page);
+        return entry.texture.expired();
+    });
+    if (neededPages_ == 0) neededPages_ = pages_.size();
+    if (screenSize == screenSize_ && pages_.size() <= neededPages_ + kSparePages) return;
+
+    Clear();
+    screenSize_ = screenSize;
+    const Vec2 fit = Vec2(screenSize) / kDesignResolution;
+    screenScale_ = std::min(fit.x, fit.y);
+    pageSize_ = screenScale_ > kLargestScaleOnSmallPages ? kLargePage : kSmallPage;
+}
+
+void Atlas::Clear() {
+    for (const Page& page : pages_) device_.DestroyPage(page.id);
+    pages_.clear();
+    vectors_.clear();
+    glyphs_.clear();
+    neededPages_ = 0;
+    ++revision_;
+}
+
+Atlas::Region Atlas::White(int preferredPage) {
+    const bool shared = std::ranges::count(pages_, preferredPage, &Page::id) > 0;
+    const int page = shared ? preferredPage : pages_.empty() ? AddPage().id : pages_.front().id;
+    return {page, Vec2(kWhiteSize / 2.0f / static_cast<float>(pageSize_)), {0, 0}};
+}
+
+Atlas::Region Atlas::Find(const PictureRef& picture, float scale) {
+    auto known = vectors_.find(picture.get());
+    if (known == vectors_.end()) {
+        if (const auto* texture = dynamic_cast<const Texture*>(picture.get()))
+            return Mirror(picture, *texture);
+        known = vectors_.emplace(picture.get(), VectorEntry{picture}).first;
+    }
+    size_t step = 0;
+    while (step + 1 < kSteps.size() && kSteps[step] * screenScale_ * kMaxStretch < scale) ++step;
+    std::optional<Region>& region = known->second.steps[step];
+    if (!region) region = Rasterise(static_cast<const VectorPicture&>(*picture), kSteps[step] * screenScale_);
+    return *region;
+}
+
+Atlas::Region Atlas::Rasterise(const VectorPicture& picture, float scale) {
+    const float longest = std::max(picture.pixelSize().x, picture.pixelSize().y);
+    scale = std::min(scale, static_cast<float>(pageSize_) / 2 / longest);
+    const std::optional<RasterisedSvg> raster = RasteriseSvg(picture.svg(), picture.pixelSize(), scale);
+    if (!raster) {
+        Log::Error("The picture " + picture.name() + " cannot be drawn.");
+        return Add(Bitmap({1, 1}));
+    }
+    // The art fills the bitmap from its top left, up to a fraction of a pixel.
+    Region region = Add(raster->bitmap);
+    const Vec2 filled = raster->artSize / Vec2(raster->bitmap.size);
+    region.origin = region.At({0, 1 - filled.y});
+    region.span *= filled;
+    return region;
+}
+
+const Atlas::Glyph& Atlas::Find(char32_t character, FontWeight weight, int pixelSize) {
+    const uint64_t key =
+        uint64_t{character} << 32 | static_cast<uint64_t>(weight) << 16 | static_cast<uint64_t>(pixelSize);
+    const auto [entry, added] = glyphs_.try_emplace(key);
+    if (added) {
+        const Fonts::Raster raster = State<Fonts>().Rasterise(character, weight, pixelSize);
+        const Vec2 topLeft(raster.topLeft), size(raster.bitmap.size);
+        entry->second = {Add(raster.bitmap), {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)}};
+    }
+    return entry->second;
+}
+
+Atlas::Region Atlas::Mirror(const PictureRef& picture, const Texture& texture) {
+    const Vec2i size(texture.width(), texture.height());
+    auto entry =
+        std::ranges::find_if(textures_, [&](const TextureEntry& e) { return e.texture.lock() == picture; });
+    if (entry == textures_.end()) entry = textures_.insert(entry, {picture, device_.CreatePage(size), -1});
+    if (std::exchange(entry->revision, texture.revision()) != texture.revision()) {
+        Bitmap upsideDown(size);
+        upsideDown.pixels = texture.pixels();
+        device_.UpdatePage(entry->page, {0, 0}, upsideDown);
+        ++revision_;
+    }
+    return {entry->page, {0, 0}, {1, 1}};
+}
+
+Atlas::Region Atlas::Add(const Bitmap& bitmap) {
+    const Bitmap framed = WithMargin(bitmap);
+    for (size_t i = 0;; ++i) {
+        Page& page = i < pages_.size() ? pages_[i] : AddPage();
+        if (const std::optional<Vec2i> corner = Reserve(page, framed.size)) {
+            device_.UpdatePage(page.id, *corner, framed);
+            const Vec2 topLeft(*corner + 1), size(bitmap.size);
+            const auto pageSize = static_cast<float>(pageSize_);
+            return {page.id, (topLeft + Vec2(0, size.y)) / pageSize, Vec2(size.x, -size.y) / pageSize};
+        }
+    }
+}
+
+Atlas::Page& Atlas::AddPage() {
+    Page& page = pages_.emplace_back(Page{device_.CreatePage(Vec2i(pageSize_))});
+    const Bitmap white(Vec2i(kWhiteSize), Color32::From(Colors::kWhite));
+    device_.UpdatePage(page.id, *Reserve(page, white.size), white);
+    return page;
+}
+
+std::optional<Vec2i> Atlas::Reserve(Page& page, Vec2i size) const {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : page.shelves) {
+        const bool fits = shelf.height >= size.y && shelf.used + size.x <= pageSize_;
+        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    }
+    const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+    const int height = (size.y + 7) / 8 * 8;
+    const bool wasteful = !best || best->height > height * 3 / 2;
+    if (wasteful && top + height <= pageSize_) best = &page.shelves.emplace_back(Shelf{top, height, 0});
+    if (!best) return std::nullopt;
+    return Vec2i(std::exchange(best->used, best->used + size.x), best->top);
+}
+
+}  // namespace pinloop

@@ -1,0 +1,57 @@
+#include "engine/scene/scheduler.h"
+
+#include "engine/runtime/log.h"
+#include "engine/scene/world.h"
+
+namespace pinloop {
+
+void RunningRoutine::Step() {
+    bool goesOn = false;
+    stepping = true;
+    RunLogged([&] { goesOn = routine.Step(); });
+    stepping = false;
+    if (stopped || !goesOn) Stop();
+}
+
+void RunningRoutine::Stop() {
+    stopped = true;
+    if (!stepping) routine = {};
+}
+
+bool RoutineHandle::isDone() const { return !running_ || running_->stopped; }
+
+void RoutineHandle::Stop() const {
+    if (running_) running_->Stop();
+}
+
+RoutineHandle Scheduler::Start(Component& host, Routine routine, bool outlivesDeactivation) {
+    const auto running = std::make_shared<RunningRoutine>();
+    running->routine = std::move(routine);
+    running->host = host;
+    running->outlivesDeactivation = outlivesDeactivation;
+    running_.push_back(running);
+    running->Step();
+    return RoutineHandle(running);
+}
+
+void Scheduler::Stop(const Component& host, Scope scope) {
+    for (size_t i = 0, count = running_.size(); i < count; ++i) {
+        RunningRoutine& running = *running_[i];
+        const bool inScope = scope == Scope::DelayedCallsToo || !running.outlivesDeactivation;
+        if (inScope && running.host.get() == &host) running.Stop();
+    }
+}
+
+void Scheduler::Resume() {
+    for (size_t i = 0, count = running_.size(); i < count; ++i) {
+        RunningRoutine& running = *running_[i];
+        if (!running.host || running.routine.isDone()) {
+            running.Stop();
+        } else if (World::MayRun(*running.host) && running.routine.wait().IsOver()) {
+            running.Step();
+        }
+    }
+    std::erase_if(running_, [](const auto& running) { return running->stopped; });
+}
+
+}  // namespace pinloop

@@ -1,0 +1,120 @@
+#include "foundation/tasks/task_runner.h"
+
+#include <deque>
+#include <mutex>
+
+#include "engine/runtime/state.h"
+#include "engine/runtime/threads.h"
+#include "engine/scene/world.h"
+#include "foundation/diagnostics/debugger.h"
+
+namespace pinloop {
+namespace {
+
+constexpr const char* kHostName = "TaskRunner";
+
+// It belongs to the engine and not to the host, because other threads must not touch a scene object.
+class MainThreadQueue final {
+public:
+    void Push(Action action) {
+        const std::scoped_lock lock(mutex_);
+        actions_.push_back(std::move(action));
+    }
+
+    std::optional<Action> Pop() {
+        const std::scoped_lock lock(mutex_);
+        if (actions_.empty()) return std::nullopt;
+        Action action = std::move(actions_.front());
+        actions_.pop_front();
+        return action;
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<Action> actions_;
+};
+
+SceneObject& HostObject() {
+    SceneObject* found = World::Find(kHostName);
+    SceneObject& object = found && !found->isBeingDestroyed() ? *found : SceneObject::Create(kHostName);
+    object.KeepAcrossScenes();
+    return object;
+}
+
+// Of all waits only those for something under way hold a managed routine; the others last one tick.
+bool Tick(Routine& routine) {
+    if (!routine.isDone() && routine.wait().isDone && !routine.wait().isDone()) return true;
+    bool goesOn = false;
+    RunLogged([&] { goesOn = routine.Step(); });
+    return goesOn;
+}
+
+}  // namespace
+
+void TaskRunnerHost::StartManaged(Routine routine) { managed_.push_back(std::move(routine)); }
+
+void TaskRunnerHost::ExecuteOnMainThread(Action action) { State<MainThreadQueue>().Push(std::move(action)); }
+
+void TaskRunnerHost::Update() {
+    while (const std::optional<Action> action = State<MainThreadQueue>().Pop()) {
+        if (*action) {
+            (*action)();
+        } else {
+            Debugger::LogWarning("TaskRunnerHost.Update - executeOnMainThreadQueue : the action is null");
+        }
+    }
+}
+
+void TaskRunnerHost::FixedUpdate() {
+    if (paused) return;
+    for (auto routine = managed_.begin(); routine != managed_.end();) {
+        routine = Tick(*routine) ? std::next(routine) : managed_.erase(routine);
+    }
+}
+
+TaskRunner& TaskRunner::Instance() {
+    auto& runner = State<TaskRunner>();
+    if (!runner.host_) runner.host_ = HostObject().AddComponent<TaskRunnerHost>();
+    return runner;
+}
+
+TaskRunnerHost* TaskRunner::ActivatedHost() const {
+    if (!host_ || !host_->enabled()) return nullptr;
+    host_->object().SetActive(true);
+    return host_.get();
+}
+
+RoutineHandle TaskRunner::Run(Routine routine) {
+    TaskRunnerHost* host = ActivatedHost();
+    return host ? host->StartRoutine(std::move(routine)) : RoutineHandle();
+}
+
+void TaskRunner::RunSync(Routine routine) {
+    while (routine.Step()) {
+    }
+}
+
+void TaskRunner::RunManaged(Routine routine) {
+    if (TaskRunnerHost* host = ActivatedHost()) host->StartManaged(std::move(routine));
+}
+
+void TaskRunner::PauseManaged() { host_->paused = true; }
+
+void TaskRunner::ResumeManaged() { host_->paused = false; }
+
+void TaskRunner::Stop() {
+    if (host_) host_->StopAllRoutines();
+}
+
+void TaskRunner::Destroy() {
+    Stop();
+    if (host_) std::exchange(host_, nullptr)->object().Destroy();
+}
+
+void TaskRunner::ExecuteOnMainThread(Action action) {
+    TaskRunnerHost::ExecuteOnMainThread(std::move(action));
+    const auto makeSureOfHost = [] { Instance(); };
+    Threads::IsMainThread() ? makeSureOfHost() : Threads::PostToMain(makeSureOfHost);
+}
+
+}  // namespace pinloop
