@@ -1,0 +1,56 @@
+// The store popup: coins for money, nine a day for a video, and the end of adverts.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/render/text_mesh.h"
+#include "ui/scene/handlers.h"
+
+namespace pinloop {
+
+class SpriteUIItem;
+
+// An item's button is named "<label>|<catalogue id>".
+class StorePopupHandler final : public Component, public IPopupWnd {
+public:
+    static constexpr const char* kName = "StorePopup";
+    // The id in the name of the free coins' button.
+    static constexpr const char* kFreeCoinsId = "reward";
+    static constexpr int kFreeCoins = 9;
+
+    static void Describe(TypeInfo& type);
+
+    // The popup is open.
+    static bool iShow();
+    // Raised when the popup has changed what the wallet holds.
+    static Event<>& onChangeItemCount();
+    // Today's free coins are still to be had. Only setting it to false has an effect.
+    static bool FreeHintYet();
+    static void SetFreeHintYet(bool yet);
+
+    Ref<TextMesh> txtCoin;
+    Ref<SceneObject> rewardFreeHintObj;
+    Ref<SceneObject> btnRestore;
+    Ref<SceneObject> btnAdfree;
+    // Where the free coins' star starts.
+    Ref<Transform> rewardTr;
+
+private:
+    void DoDataExchange() override {}
+    void OnEnterPopup(const Any& param) override;
+    void OnLeavePopup() override;
+    void OnEscape() override;
+    void OnClick(SpriteUIItem& item);
+    void OnClickRestore();
+    void OnClickShopItem(const std::string& itemKeyName);
+
+    void InvalidateCoin();
+    void InvalidateButtons();
+    void OnFreeCoinsVideoClosed(bool rewarded);
+    void GrantFreeCoins();
+    void EndFreeCoinsForToday();
+
+    // The free coins' star is on its way.
+    bool fly_ = false;
+};
+
+}  // namespace pinloop
