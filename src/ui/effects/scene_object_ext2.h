@@ -9,8 +9,8 @@
 
 namespace pinloop {
 
-// An effect first completes the running ones that it would fight with. A colour effect works on the object's
-// sprite, text mesh or other renderer, and gives an empty handle when it has none.
+// An effect on the pose first completes those that run on the same transform. A colour effect works on the
+// object's sprite, text mesh or other renderer, and gives an empty handle when it has none.
 class SceneObjectExt2 final {
 public:
     static Tween Round(SceneObject& go, int count, float dur, bool clockwise);

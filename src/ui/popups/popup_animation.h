@@ -14,12 +14,15 @@ enum class DIRECTION { NONE, UP, DOWN, LEFT, RIGHT, RANDOM };
 
 class PopupAnimation final : public Component, public IAnimationHandler {
 public:
+    // The panel rests where it is when this component wakes.
+    PopupAnimation(Ref<Camera> camera, Ref<SceneObject> panel) : cam(std::move(camera)), target(std::move(panel)) {}
+
     // Both also end when a newer move replaces theirs.
     Routine CoShowAnimation() override;
     Routine CoHideAnimation() override;
     // Each stops the running move where it stands, whose `onComplete` is then never called.
-    void AnimateShow(Action onComplete = {});
-    void AnimateClose(Action onComplete = {});
+    Tween AnimateShow(Action onComplete = {});
+    Tween AnimateClose(Action onComplete = {});
 
     Ref<Camera> cam;
     Ref<SceneObject> target;
@@ -36,14 +39,12 @@ private:
     void Awake() override;
     void OnCopied(const CopyMap& copies) override;
 
-    Routine CoAwait(void (PopupAnimation::*animate)(Action));
     Sequence ReplaceMove();
     Vec2 screenSize() const;
     std::optional<Vec3> Travel(DIRECTION direction) const;
-    void ReportArrival(Action onComplete);
+    void ReportArrival(const Action& onComplete);
 
     Vec3 originalPos_{0, 0, 0};
-    int moveCount_ = 0;
 };
 
 }  // namespace pinloop

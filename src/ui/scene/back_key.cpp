@@ -1,0 +1,46 @@
+// The phone's back key, which reaches the current popup or screen as "OnEscape".
+#include "engine/input/input.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/time.h"
+#include "ui/items/sprite_ui_manager.h"
+#include "ui/scene/scene_state.h"
+
+namespace pinloop {
+namespace {
+
+struct BackKey final : Trackable {
+    void OnAndroidEscape() {
+        passTime += Time::DeltaTime();
+        const bool hasBackKey = Application::Device().platform == RuntimePlatform::Android || Application::IsEditor();
+        if (Scene::IsLocked() || !hasBackKey || !Input::KeyUp(Key::Escape)) return;
+        if (passTime < Scene::ESCAPE_TIME_INTERVAL) return;
+        passTime = 0;
+        Scene::Escape();
+    }
+
+    bool enabled = false;
+    // Since the last key that was accepted.
+    float passTime = 0;
+};
+
+}  // namespace
+
+bool Scene::EnableAndroidEscapeEvent() { return State<BackKey>().enabled; }
+
+void Scene::SetEnableAndroidEscapeEvent(bool enabled) {
+    BackKey& key = State<BackKey>();
+    key.enabled = enabled;
+    Event<>& inputUpdate = SpriteUIManager::Instance().OnInputUpdate;
+    inputUpdate.Remove(key);
+    if (enabled) inputUpdate.Add(&key, &BackKey::OnAndroidEscape);
+}
+
+void Scene::Escape() {
+    if (SceneObject* front = IsPopupOpen() ? CurrentPopup() : CurrentScene()) {
+        SendOptional(*front, "OnEscape");
+    } else {
+        Log::Warning("Escape : Does not response any scene or popup.");
+    }
+}
+
+}  // namespace pinloop
