@@ -26,7 +26,8 @@ protected:
 
     static std::vector<std::string> PooledNames() {
         std::vector<std::string> names;
-        for (const ZTRecycler* item : World::FindComponents<ZTRecycler>(Inactive::Include)) names.push_back(item->name());
+        for (const ZTRecycler* item : World::FindComponents<ZTRecycler>(Inactive::Include))
+            names.push_back(item->name());
         return names;
     }
 

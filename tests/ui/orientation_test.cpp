@@ -68,7 +68,8 @@ TEST_F(BannerAnchorTest, RestsOnTheBottomEdgeAtAnyWindowSize) {
     for (const Vec2i size : {Vec2i(540, 960), Vec2i(400, 1000)}) {
         backend().SetScreenSize(size);
         Step(2);
-        EXPECT_NEAR(ZTTool::ConvertPixelToMillimeter(Scene::SceneCamera(), PixelsAboveBottom(anchor)), 2, 0.01f);
+        EXPECT_NEAR(ZTTool::ConvertPixelToMillimeter(Scene::SceneCamera(), PixelsAboveBottom(anchor)), 2,
+                    0.01f);
     }
 }
 

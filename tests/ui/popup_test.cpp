@@ -59,8 +59,8 @@ TEST_F(PopupTest, QueuedPopupsTakeTheLevelInTurn) {
     const float level = Depth("A");
 
     Close("A", 10);
-    EXPECT_THAT(Journal::Take(),
-                ElementsAre("A will leave", "A leave", "A gave 10", "B exchange", "B enter 2", "B did enter"));
+    EXPECT_THAT(Journal::Take(), ElementsAre("A will leave", "A leave", "A gave 10", "B exchange",
+                                             "B enter 2", "B did enter"));
     EXPECT_EQ(Depth("B"), level);
     EXPECT_FALSE(Clicks("Title"));
     Close("B");

@@ -11,7 +11,9 @@ class SceneLockTest : public SceneStage {
 protected:
     SceneLockTest() { Enter("Title"); }
 
-    static const IndicatorWithMessage* ShownIndicator() { return World::FindComponent<IndicatorWithMessage>(); }
+    static const IndicatorWithMessage* ShownIndicator() {
+        return World::FindComponent<IndicatorWithMessage>();
+    }
 
     Lines AfterBackKey(float secondsLater) {
         Advance(secondsLater);

@@ -71,7 +71,10 @@ TEST_F(SceneObjectEffectsTest, MovesEndWhereTheyShouldUnderAMovedParent) {
         {[&] { Effects::SlideXAbs(go, 5, 0.5f, Ease::Linear, 0); }, {5, 2, 3}},
         {[&] { Effects::SlideYAbs(go, 5, 0.5f, Ease::Linear, 0); }, {1, 5, 3}},
         {[&] { Effects::SlideX(go, 5, 0.5f, Ease::OutBack, 2); }, {6, 2, 3}},
-        {[&] { Effects::Slide2(go, {1, 1}, 0.5f, Ease::Linear, 0); }, {2, 3, 3}},
+        {[&] {
+             Effects::Slide2(go, {1, 1}, 0.5f, Ease::Linear, 0);
+         },
+         {2, 3, 3}},
         {[&] { Effects::SlideXYElastic(go, 1, -1, 0.5f, 1, 0.2f); }, {2, 1, 3}},
         {[&] { Effects::Bounce(go, 4, 2, 0.4f); }, {1, 2, 3}},
     };
@@ -105,7 +108,8 @@ TEST_F(SceneObjectEffectsTest, AGradientSpansItsMeshAndSurvivesAFlatOne) {
     Mesh mesh;
     mesh.vertices = {{0, 50, 0}, {0, 0, 0}, {0, 100, 0}};
     gradient.ModifyMesh(mesh);
-    EXPECT_THAT(mesh.colors, testing::ElementsAre(Color{0.5f, 0.5f, 0.5f, 1}, Colors::kBlack, Colors::kWhite));
+    EXPECT_THAT(mesh.colors,
+                testing::ElementsAre(Color{0.5f, 0.5f, 0.5f, 1}, Colors::kBlack, Colors::kWhite));
     mesh.vertices = {{0, 7, 0}, {1, 7, 0}};
     gradient.ModifyMesh(mesh);
     EXPECT_THAT(mesh.colors, testing::ElementsAre(Colors::kWhite, Colors::kWhite));

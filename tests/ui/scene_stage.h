@@ -71,7 +71,9 @@ struct ScriptedAds final : UiAds {
     bool Running() override { return running; }
     int GetBannerHeightInPixel() override { return 96; }
 
-    static std::string Label(const std::string& zone, bool isEnter) { return zone + (isEnter ? " in" : " out"); }
+    static std::string Label(const std::string& zone, bool isEnter) {
+        return zone + (isEnter ? " in" : " out");
+    }
 
     // Such as "Title in".
     std::set<std::string> due;
@@ -127,7 +129,8 @@ private:
         SceneObject& button = parent.AddChild("button", position);
         button.AddComponent<SlicedSprite>("ui/button_primary").SetSize({2.6f, 1.8f});
         button.AddComponent<BoxCollider>(Vec3(2.6f, 1.8f, 1));
-        button.AddComponent<SpriteUIItem>().OnClick.Add(button, [member] { Journal::Note(member + " click"); });
+        button.AddComponent<SpriteUIItem>().OnClick.Add(button,
+                                                        [member] { Journal::Note(member + " click"); });
     }
 
     static void AddScreen(const std::string& name, Color color) {

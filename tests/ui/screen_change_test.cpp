@@ -20,7 +20,8 @@ TEST_F(ScreenChangeTest, SendsItsMessagesInOrderAroundTheTransition) {
     Advance(0.4f);
     EXPECT_THAT(Journal::Take(), ElementsAre("Title will leave"));
     Advance(0.5f);
-    EXPECT_THAT(Journal::Take(), ElementsAre("Title leave", "left", "Play exchange", "Play enter 7", "entered"));
+    EXPECT_THAT(Journal::Take(),
+                ElementsAre("Title leave", "left", "Play exchange", "Play enter 7", "entered"));
     EXPECT_TRUE(Scene::IsLocked());
     Advance(0.2f);
     EXPECT_THAT(Journal::Take(), ElementsAre("Play did enter"));
@@ -30,7 +31,9 @@ TEST_F(ScreenChangeTest, SendsItsMessagesInOrderAroundTheTransition) {
 
 TEST_F(ScreenChangeTest, ReportsTheBootTimeOnceAndSavesAtEachEntry) {
     struct Events final : UiEvents {
-        void LogEvent(const std::string& name, const std::vector<std::string>&) override { names.push_back(name); }
+        void LogEvent(const std::string& name, const std::vector<std::string>&) override {
+            names.push_back(name);
+        }
         Lines names;
     };
     const Events& events = Provide<UiEvents, Events>();
@@ -77,9 +80,9 @@ TEST_F(ScreenChangeTest, AnAdvertThatIsDueReplacesTheCover) {
         bool rich;
         std::string secondLine;
     };
-    for (const Case& c : {Case{{"Play in", "Title out"}, false, "advert Play in"},
-                          Case{{"Title out"}, false, "advert Title out"},
-                          Case{{"Play in"}, true, "Title leave"}}) {
+    for (const Case& c :
+         {Case{{"Play in", "Title out"}, false, "advert Play in"},
+          Case{{"Title out"}, false, "advert Title out"}, Case{{"Play in"}, true, "Title leave"}}) {
         ads.due.clear();
         Enter("Title");
         ads.due = c.due;
@@ -147,8 +150,8 @@ TEST_F(EngineSceneChangeTest, DropsThePopupsAndEntersTheNewScene) {
     Journal::Take();
     Advance(3);
 
-    EXPECT_THAT(Journal::Take(), ElementsAre("Title will leave", "Title leave", "Play exchange", "Play enter 3",
-                                             "Play did enter"));
+    EXPECT_THAT(Journal::Take(), ElementsAre("Title will leave", "Title leave", "Play exchange",
+                                             "Play enter 3", "Play did enter"));
     EXPECT_THAT(Errors(), ElementsAre(testing::HasSubstr("Deleted Queue Popup! C"),
                                       testing::HasSubstr("UnClosed Popup! B A")));
     EXPECT_EQ(Scene::LoadingProgress(), 1);

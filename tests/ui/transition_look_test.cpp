@@ -13,7 +13,8 @@ protected:
     // The brightness of two bare spots of the screen, as shares of their brightness when nothing covers them.
     Vec2 CentreAndCorner(Color bare) {
         const Bitmap shot = Screenshot();
-        return Vec2(shot.At(shot.size.x / 2, shot.size.y / 2).ToColor().b, shot.At(2, 2).ToColor().b) / bare.b;
+        return Vec2(shot.At(shot.size.x / 2, shot.size.y / 2).ToColor().b, shot.At(2, 2).ToColor().b) /
+               bare.b;
     }
 };
 

@@ -25,8 +25,13 @@ public:
     static float Dpi();
     // Pixels from the bottom left.
     static Rect SafeArea();
-    // Portrait or LandscapeLeft, by the screen's shape.
+    // The one that was set. Under auto-rotation, which is the default, it is Portrait or LandscapeLeft by the
+    // screen's shape, or AutoRotation itself while that shape is not one that the screen may rotate to.
     static ScreenOrientation Orientation();
+    // These are requests: the window's shape stays the user's.
+    static void SetOrientation(ScreenOrientation orientation);
+    static bool AutoRotatesTo(ScreenOrientation orientation);
+    static void SetAutoRotatesTo(ScreenOrientation orientation, bool allowed);
     // From screen pixels to window pixels from the top left.
     static Vec2 ToWindow(Vec2 screenPoint);
 };

@@ -73,7 +73,8 @@ struct Pools {
     }
 
     Pool* Add(const std::string& key, const std::string& templateName) {
-        if (!Debugger::Assert(Resources::HasTemplate(templateName), templateName + " is not located")) return nullptr;
+        if (!Debugger::Assert(Resources::HasTemplate(templateName), templateName + " is not located"))
+            return nullptr;
         const auto [entry, added] = byName.try_emplace(key, templateName);
         if (!added) throw std::invalid_argument("Two pool templates are named " + key);
         return &entry->second;
@@ -81,7 +82,8 @@ struct Pools {
 
     void ReadSettings() {
         const std::optional<Json> settings = ParseJson(Resources::LoadText(kSettingsName).value_or("{}"));
-        if (!Debugger::Assert(settings && settings->is_object(), "ZTPoolSetting is not a JSON object")) return;
+        if (!Debugger::Assert(settings && settings->is_object(), "ZTPoolSetting is not a JSON object"))
+            return;
         templatePath = settings->value("templatePath", "");
         for (const std::string& name : settings->value("templates", std::vector<std::string>())) {
             if (!name.empty()) Add(ToLower(Split(name, '/').back()), name);

@@ -10,8 +10,8 @@
 namespace pinloop {
 
 // A name is that of a template listed in the resource "ZTPoolSetting", or of one in that resource's
-// "templatePath"; its letter case does not matter. Every template carries a `ZTRecycler`. Asking for objects of
-// any other name fails an assertion and throws `std::invalid_argument`.
+// "templatePath"; its letter case does not matter. Every template carries a `ZTRecycler`. Asking for objects
+// of any other name fails an assertion and throws `std::invalid_argument`.
 class ZTPool final {
 public:
     static void Describe(TypeInfo& type);

@@ -76,7 +76,8 @@ void IndicatorWithMessage::Show(const std::string& message) {
     Log::Info(fmt::format("IndicatorWithMessage.Show: {} ({})", indicator->name(), indicator->type().name()));
     indicator->object().SetActive(true);
     indicator->SetText(message);
-    if (const Camera* camera = Camera::Main()) indicator->boxCollider->SetPosition(camera->transform().position());
+    if (const Camera* camera = Camera::Main())
+        indicator->boxCollider->SetPosition(camera->transform().position());
 }
 
 void IndicatorWithMessage::Hide() {

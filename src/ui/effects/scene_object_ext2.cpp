@@ -22,7 +22,9 @@ Transform& Settled(const SceneObject& go) {
 }
 
 Tween SpinBy(const SceneObject& go, Vec3 degrees, float dur) {
-    return Tweens::LocalRotate(Settled(go), degrees, dur, RotateMode::Beyond360).SetEase(Ease::Linear).SetRelative();
+    return Tweens::LocalRotate(Settled(go), degrees, dur, RotateMode::Beyond360)
+        .SetEase(Ease::Linear)
+        .SetRelative();
 }
 
 // Its id is the object's name, and it takes over from the last one of that name.
@@ -68,12 +70,18 @@ Tween SceneObjectExt2::Round(SceneObject& go, int count, float dur, bool clockwi
     return Tweens::LocalRotate(transform, {0, 0, end}, dur, RotateMode::Beyond360).SetEase(Ease::Linear);
 }
 
-Tween SceneObjectExt2::RoundX(SceneObject& go, float angle, float dur, bool) { return SpinBy(go, {angle, 0, 0}, dur); }
+Tween SceneObjectExt2::RoundX(SceneObject& go, float angle, float dur, bool) {
+    return SpinBy(go, {angle, 0, 0}, dur);
+}
 
-Tween SceneObjectExt2::RoundY(SceneObject& go, float angle, float dur, bool) { return SpinBy(go, {0, angle, 0}, dur); }
+Tween SceneObjectExt2::RoundY(SceneObject& go, float angle, float dur, bool) {
+    return SpinBy(go, {0, angle, 0}, dur);
+}
 
 Tween SceneObjectExt2::ShakeRot(SceneObject& go, float dur, float angle) {
-    return Tweens::LocalRotate(Settled(go), {0, 0, angle}, dur).SetEase(Ease::OutElastic, kShakeAmplitude, kShakePeriod).From();
+    return Tweens::LocalRotate(Settled(go), {0, 0, angle}, dur)
+        .SetEase(Ease::OutElastic, kShakeAmplitude, kShakePeriod)
+        .From();
 }
 
 Tween SceneObjectExt2::Shake(SceneObject& go, float dur, Vec2 offset) {
@@ -119,7 +127,8 @@ Tween SceneObjectExt2::FadeIn(SceneObject& go, float duration, float targetAlpha
     return ChangeColor(go, *colored, colored->color.WithAlpha(targetAlpha), duration, std::move(onComplete));
 }
 
-Sequence SceneObjectExt2::FadeInRecursively(SceneObject& go, float duration, float targetAlpha, Action onComplete) {
+Sequence SceneObjectExt2::FadeInRecursively(SceneObject& go, float duration, float targetAlpha,
+                                            Action onComplete) {
     const Sequence sequence = NamedSequence(go);
     for (SceneObject* member : Family(go)) sequence.Insert(0, FadeIn(*member, duration, targetAlpha));
     sequence.OnComplete(std::move(onComplete));
@@ -134,7 +143,8 @@ Tween SceneObjectExt2::FadeOut(SceneObject& go, float duration, bool deActivate,
                        Deactivation(go, deActivate, std::move(onComplete)));
 }
 
-Sequence SceneObjectExt2::FadeOutRecursively(SceneObject& go, float duration, bool deActivate, Action onComplete) {
+Sequence SceneObjectExt2::FadeOutRecursively(SceneObject& go, float duration, bool deActivate,
+                                             Action onComplete) {
     const Sequence sequence = NamedSequence(go);
     for (SceneObject* member : Family(go)) {
         if (FindColoredObject(*member)) sequence.Insert(0, FadeOut(*member, duration, deActivate));
@@ -168,7 +178,9 @@ Tween SceneObjectExt2::Popup(SceneObject& go, float dur) {
 }
 
 Tween SceneObjectExt2::Popout(SceneObject& go, float dur, bool autoDestruct) {
-    return Tweens::Scale(Settled(go), Vec3(0), dur).SetEase(Ease::InQuad).OnComplete(Deactivation(go, autoDestruct));
+    return Tweens::Scale(Settled(go), Vec3(0), dur)
+        .SetEase(Ease::InQuad)
+        .OnComplete(Deactivation(go, autoDestruct));
 }
 
 Tween SceneObjectExt2::PopupFadeOut(SceneObject& go, float dur, bool autoDestruct) {
@@ -183,7 +195,8 @@ Tween SceneObjectExt2::PopupFadeIn(SceneObject& go, float dur) {
     return Tweens::Scale(transform, Vec3(kBurstScale), dur).From();
 }
 
-Tween SceneObjectExt2::Bounce(SceneObject& go, float offsetY, int count, float period, const std::string& tweenId) {
+Tween SceneObjectExt2::Bounce(SceneObject& go, float offsetY, int count, float period,
+                              const std::string& tweenId) {
     Transform& transform = Settled(go);
     const Vec3 rest = transform.position();
     const Tween bounce = Tweens::Path(transform, {rest, rest + Vec3(0, offsetY, 0), rest}, period)
@@ -228,8 +241,11 @@ Tween SceneObjectExt2::SlideYAbs(SceneObject& go, float yPos, float dur, Ease ea
     return SlideAxisTo(go, 1, yPos, dur, ease, easeParam);
 }
 
-Tween SceneObjectExt2::SlideXYElastic(SceneObject& go, float xPos, float yPos, float dur, float amplitude, float period) {
-    return Tweens::LocalMove(Settled(go), {xPos, yPos, 0}, dur).SetEase(Ease::OutElastic, amplitude, period).SetRelative();
+Tween SceneObjectExt2::SlideXYElastic(SceneObject& go, float xPos, float yPos, float dur, float amplitude,
+                                      float period) {
+    return Tweens::LocalMove(Settled(go), {xPos, yPos, 0}, dur)
+        .SetEase(Ease::OutElastic, amplitude, period)
+        .SetRelative();
 }
 
 void SceneObjectExt2::Activate(SceneObject* go) {

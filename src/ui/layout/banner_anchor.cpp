@@ -31,7 +31,9 @@ void BannerAnchor::SetBannerActive(bool active) {
     if (std::exchange(State<Anchors>().bannerActive, active) != active) PlaceAll();
 }
 
-void BannerAnchor::SetUseCheckBannerAnchorAutomatically(bool use) { State<Anchors>().checkAutomatically = use; }
+void BannerAnchor::SetUseCheckBannerAnchorAutomatically(bool use) {
+    State<Anchors>().checkAutomatically = use;
+}
 
 void BannerAnchor::SetCheckPeriod(float seconds) { State<Anchors>().checkPeriod = seconds; }
 
@@ -55,7 +57,8 @@ void BannerAnchor::OnDisable() {
     OrientationObserver::onChange().Remove(this);
     Anchors& anchors = State<Anchors>();
     std::erase(anchors.enabled, this);
-    if (anchors.checkInstance == this) anchors.checkInstance = anchors.enabled.empty() ? nullptr : anchors.enabled.front();
+    if (anchors.checkInstance == this)
+        anchors.checkInstance = anchors.enabled.empty() ? nullptr : anchors.enabled.front();
 }
 
 void BannerAnchor::Update() {
@@ -83,7 +86,8 @@ Routine BannerAnchor::CoPlaceNextFrame() {
 
 void BannerAnchor::Place() {
     const Camera* camera = Scene::FindCameraForObject(object());
-    if (!Debugger::Assert(camera, "BannerAnchor.UpdatePosition() Camera is null : Go[" + name() + "]")) return;
+    if (!Debugger::Assert(camera, "BannerAnchor.UpdatePosition() Camera is null : Go[" + name() + "]"))
+        return;
     UiAds& ads = UiAds::Get();
     const float bannerPixels = ads.Running() ? static_cast<float>(ads.GetBannerHeightInPixel()) : 0;
     Vec3 position = transform().position();

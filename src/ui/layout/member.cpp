@@ -15,8 +15,10 @@ constexpr float kOverlayDepth = 1;
 // While one engine scene replaces another both have their roots; the newer is the one being built.
 SceneObject& NewestRoot(std::string_view name) {
     const std::vector<SceneObject*>& roots = World::Roots();
-    const auto found = std::find_if(roots.rbegin(), roots.rend(), [&](auto* root) { return root->name() == name; });
-    if (found == roots.rend()) throw std::logic_error(fmt::format("No root {}: call Member::AddRoots.", name));
+    const auto found =
+        std::find_if(roots.rbegin(), roots.rend(), [&](auto* root) { return root->name() == name; });
+    if (found == roots.rend())
+        throw std::logic_error(fmt::format("No root {}: call Member::AddRoots.", name));
     return **found;
 }
 

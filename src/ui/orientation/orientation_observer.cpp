@@ -37,7 +37,8 @@ bool OrientationObserver::IsPortrate() {
     switch (Screen::Orientation()) {
         case LandscapeLeft:
         case LandscapeRight: return false;
-        case AutoRotation: return !Screen::AutoRotatesTo(LandscapeLeft) && !Screen::AutoRotatesTo(LandscapeRight);
+        case AutoRotation:
+            return !Screen::AutoRotatesTo(LandscapeLeft) && !Screen::AutoRotatesTo(LandscapeRight);
         default: return true;
     }
 }

@@ -15,7 +15,8 @@ enum class DIRECTION { NONE, UP, DOWN, LEFT, RIGHT, RANDOM };
 class PopupAnimation final : public Component, public IAnimationHandler {
 public:
     // The panel rests where it is when this component wakes.
-    PopupAnimation(Ref<Camera> camera, Ref<SceneObject> panel) : cam(std::move(camera)), target(std::move(panel)) {}
+    PopupAnimation(Ref<Camera> camera, Ref<SceneObject> panel)
+        : cam(std::move(camera)), target(std::move(panel)) {}
 
     // Both also end when a newer move replaces theirs.
     Routine CoShowAnimation() override;

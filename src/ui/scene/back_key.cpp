@@ -11,7 +11,8 @@ namespace {
 struct BackKey final : Trackable {
     void OnAndroidEscape() {
         passTime += Time::DeltaTime();
-        const bool hasBackKey = Application::Device().platform == RuntimePlatform::Android || Application::IsEditor();
+        const bool hasBackKey =
+            Application::Device().platform == RuntimePlatform::Android || Application::IsEditor();
         if (Scene::IsLocked() || !hasBackKey || !Input::KeyUp(Key::Escape)) return;
         if (passTime < Scene::ESCAPE_TIME_INTERVAL) return;
         passTime = 0;

@@ -87,7 +87,8 @@ void Scene::ChangeEngineScene(const std::string& engineSceneName, const std::str
                               const std::string& loadingScene) {
     ClearQueuePopup();
     ClearPopupStack();
-    TaskManager::StartRoutine(CoChangeEngineScene(engineSceneName, sceneName, std::move(param), loadingScene));
+    TaskManager::StartRoutine(
+        CoChangeEngineScene(engineSceneName, sceneName, std::move(param), loadingScene));
 }
 
 float Scene::LoadingProgress() { return SceneState::Get().loadingProgress; }

@@ -59,7 +59,8 @@ bool SceneState::CollectMembers() {
     }
     // Popups that were open when their engine scene went.
     std::erase_if(popupStack, [](const PopupItem& item) { return !item.request.popup; });
-    const float frontmost = GreatestCameraDepth(overlayCache, GreatestCameraDepth(sceneCache, popupBaseDepth));
+    const float frontmost =
+        GreatestCameraDepth(overlayCache, GreatestCameraDepth(sceneCache, popupBaseDepth));
     popupBaseDepth = std::trunc(frontmost + 1);
     return true;
 }

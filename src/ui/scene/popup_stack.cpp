@@ -128,7 +128,8 @@ void Close(const PopupRequest& request, Any result) {
 bool Scene::ShowPopup(const std::string& popupName, Any param, PopupCallback onClose) {
     SceneObject* popup = RequireClosedPopup(popupName);
     if (!popup) return false;
-    SceneState::Get().popupStack.emplace_back().request = {popup, popupName, std::move(param), std::move(onClose)};
+    SceneState::Get().popupStack.emplace_back().request = {popup, popupName, std::move(param),
+                                                           std::move(onClose)};
     OpenTopIfWaiting();
     onPopupOpened().Raise();
     return true;

@@ -10,7 +10,8 @@ namespace {
 
 struct TransitionTable {
     Transition* Find(std::string_view name) {
-        const std::initializer_list<Transition*> all{&fade, &delay, &circle, &star, &hexagon, &custom, &interstitial};
+        const std::initializer_list<Transition*> all{&fade,    &delay,  &circle,      &star,
+                                                     &hexagon, &custom, &interstitial};
         const auto found = std::ranges::find(all, name, &Transition::Name);
         return found == all.end() ? nullptr : *found;
     }

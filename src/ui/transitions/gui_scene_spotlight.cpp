@@ -32,7 +32,8 @@ MeshRenderer& AddHole(SceneObject& spot, Mesh shape) {
 
 void BuildCustomSpot(SceneObject& spot) {
     const auto picture = std::dynamic_pointer_cast<const VectorPicture>(Resources::LoadPicture("ui/spot"));
-    AddHole(spot, picture ? HoleMeshes::Trace(Rasterise(*picture, kTraceMagnification)) : HoleMeshes::GetCircleMesh());
+    AddHole(spot, picture ? HoleMeshes::Trace(Rasterise(*picture, kTraceMagnification))
+                          : HoleMeshes::GetCircleMesh());
 }
 
 }  // namespace
@@ -106,7 +107,8 @@ void GUISceneSpotlight::UseCustomObject() {
 }
 
 Tween GUISceneSpotlight::TweenOpening(float end, float sec) {
-    return Tweens::To(this, [this] { return opening_; }, [this](float opening) { SetOpening(opening); }, end, sec);
+    return Tweens::To(
+        this, [this] { return opening_; }, [this](float opening) { SetOpening(opening); }, end, sec);
 }
 
 void GUISceneSpotlight::SetOpening(float opening) {

@@ -13,7 +13,8 @@ Mesh Fan(std::string name, int corners, Radius radiusAt) {
     fan.name = std::move(name);
     fan.vertices.emplace_back(0, 0, 0);
     for (int corner = 0; corner < corners; ++corner) {
-        const Vec2 direction = Rotated({0, 1}, -360.0f * static_cast<float>(corner) / static_cast<float>(corners));
+        const Vec2 direction =
+            Rotated({0, 1}, -360.0f * static_cast<float>(corner) / static_cast<float>(corners));
         fan.vertices.emplace_back(direction * radiusAt(corner, direction), 0);
         fan.triangles.insert(fan.triangles.end(), {0, corner + 1, (corner + 1) % corners + 1});
     }
@@ -46,7 +47,8 @@ Mesh HoleMeshes::GetCircleMesh() { return RegularFan("Circle Mesh", 30); }
 Mesh HoleMeshes::GetHexagonMesh() { return RegularFan("Hexagon Mesh", 6); }
 
 Mesh HoleMeshes::Trace(const Bitmap& image) {
-    return Fan("Traced Mesh", kTracedCorners, [&](int, Vec2 direction) { return OpaqueReach(image, direction); });
+    return Fan("Traced Mesh", kTracedCorners,
+               [&](int, Vec2 direction) { return OpaqueReach(image, direction); });
 }
 
 void HoleMeshes::Surround(const Mesh& hole, float degrees, float scale, float reach, Mesh& cover) {
