@@ -65,7 +65,7 @@ protected:
 
 TEST_F(BannerAnchorTest, RestsOnTheBottomEdgeAtAnyWindowSize) {
     const SceneObject& anchor = AddAnchor(2);
-    for (const Vec2i size : {Vec2i(540, 960), Vec2i(400, 1000)}) {
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(400, 1000)}) {
         backend().SetScreenSize(size);
         Step(2);
         EXPECT_NEAR(ZTTool::ConvertPixelToMillimeter(Scene::SceneCamera(), PixelsAboveBottom(anchor)), 2,

@@ -1,6 +1,7 @@
 // The phone's back key, which reaches the current popup or screen as "OnEscape".
 #include "engine/input/input.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/log.h"
 #include "engine/runtime/time.h"
 #include "ui/items/sprite_ui_manager.h"
 #include "ui/scene/scene_state.h"
