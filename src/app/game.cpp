@@ -1,7 +1,13 @@
 #include "app/game.h"
 
+#include "foundation/install.h"
+#include "ui/install.h"
+
 namespace pinloop {
 
-void StartGame() {}
+void StartGame() {
+    InstallFoundation();
+    InstallUi();
+}
 
 }  // namespace pinloop

@@ -16,10 +16,6 @@ float Screen::Dpi() { return Window().dpi; }
 
 Rect Screen::SafeArea() { return {{0, Window().unsafeBottom}, Size() - Vec2(0, Window().unsafeTop)}; }
 
-ScreenOrientation Screen::Orientation() {
-    return Width() > Height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
-}
-
 Vec2 Screen::ToWindow(Vec2 screenPoint) {
     return Vec2(Window().screenOffset) + Vec2(screenPoint.x, Size().y - screenPoint.y);
 }

@@ -1,8 +1,8 @@
 #include "ui/transitions/gui_scene_spotlight.h"
 
+#include "engine/backend/image_files.h"
 #include "engine/canvas/canvas.h"
 #include "engine/data/resources.h"
-#include "engine/render/rasterise.h"
 #include "engine/runtime/state.h"
 #include "foundation/diagnostics/debugger.h"
 #include "ui/transitions/hole_meshes.h"
@@ -32,8 +32,9 @@ MeshRenderer& AddHole(SceneObject& spot, Mesh shape) {
 
 void BuildCustomSpot(SceneObject& spot) {
     const auto picture = std::dynamic_pointer_cast<const VectorPicture>(Resources::LoadPicture("ui/spot"));
-    AddHole(spot, picture ? HoleMeshes::Trace(Rasterise(*picture, kTraceMagnification))
-                          : HoleMeshes::GetCircleMesh());
+    const auto image =
+        picture ? RasteriseSvg(picture->svg(), picture->pixelSize(), kTraceMagnification) : std::nullopt;
+    AddHole(spot, image ? HoleMeshes::Trace(image->bitmap) : HoleMeshes::GetCircleMesh());
 }
 
 }  // namespace
