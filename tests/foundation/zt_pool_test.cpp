@@ -72,7 +72,7 @@ TEST_F(ZTPoolTest, OnlyClearForgetsTheNames) {
 
 TEST_F(ZTPoolTest, UnknownNamesAndDestroyedObjectsLeaveItUsable) {
     EXPECT_THROW(ZTPool::GetItem("Ghost"), std::invalid_argument);
-    EXPECT_EQ(Logged("pooled/ghost is not located"), 1);
+    EXPECT_EQ(Logged("pooled/ghost_is_not_located"), 1);
     EXPECT_FALSE(ZTPool::Contains("ghost"));
 
     SceneObject& doomed = ZTPool::GetItem("spark");

@@ -91,7 +91,7 @@ TEST_F(PopupTest, RefusesToCloseWhileOneMovesAndToOpenOneTwice) {
     Settle();
     EXPECT_TRUE(Scene::ClosePopup("B"));
     EXPECT_FALSE(Scene::ClosePopup("A"));
-    for (const char* text : {"'A' popup aleady shown.", "popup is showing.", "popup is closing."}) {
+    for (const char* text : {"'A'_popup_aleady_shown.", "popup is showing.", "popup is closing."}) {
         EXPECT_EQ(Logged(text), 1) << text;
     }
 }

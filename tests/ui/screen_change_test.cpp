@@ -54,9 +54,9 @@ TEST_F(ScreenChangeTest, UnknownNamesAreLoggedAndChangeNothing) {
     Scene::SetTransitionName("Nohow");
     Settle();
 
-    EXPECT_EQ(Logged("'Nowhere' scene not found."), 2);
-    for (const char* text : {"popup not found.", "is not exist.", "overlay not found."}) {
-        EXPECT_EQ(Logged(std::string("'Nothing' ") + text), 1) << text;
+    EXPECT_EQ(Logged("'Nowhere'_scene_not_found."), 2);
+    for (const char* text : {"popup_not_found.", "is_not_exist.", "overlay_not_found."}) {
+        EXPECT_EQ(Logged(std::string("'Nothing'_") + text), 1) << text;
     }
     EXPECT_EQ(Scene::TransitionName(), "Fade");
     EXPECT_THAT(Journal::Take(), IsEmpty());
@@ -152,8 +152,8 @@ TEST_F(EngineSceneChangeTest, DropsThePopupsAndEntersTheNewScene) {
 
     EXPECT_THAT(Journal::Take(), ElementsAre("Title will leave", "Title leave", "Play exchange",
                                              "Play enter 3", "Play did enter"));
-    EXPECT_THAT(Errors(), ElementsAre(testing::HasSubstr("Deleted Queue Popup! C"),
-                                      testing::HasSubstr("UnClosed Popup! B A")));
+    EXPECT_THAT(Errors(), ElementsAre(testing::HasSubstr("Deleted_Queue_Popup!_C"),
+                                      testing::HasSubstr("UnClosed_Popup!_B_A")));
     EXPECT_EQ(Scene::LoadingProgress(), 1);
     EXPECT_FALSE(oldScreen || EngineScenes::IsLoaded("Main"));
     ExpectPlayable();
