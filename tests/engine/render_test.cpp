@@ -1,0 +1,116 @@
+#include "engine/render/compositor.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/state.h"
+#include "gallery.h"
+#include "support/game_test.h"
+
+namespace pinloop {
+namespace {
+
+class RenderTest : public GameTest {
+protected:
+    RenderTest() { backend().SetScreenSize({96, 168}); }
+
+    static Sprite& AddSquare(SceneObject& parent, Color color, Vec3 at) {
+        auto& square = parent.AddChild("square", at).AddComponent<Sprite>();
+        square.SetSize({2, 2});
+        square.color = color;
+        return square;
+    }
+
+    Color ColorAt(Vec2 world) {
+        const Vec2i pixel = Screen::ToWindow(camera.WorldToScreenPoint({world, 0}));
+        return Screenshot().At(pixel.x, pixel.y).ToColor();
+    }
+
+    SceneObject& root = SceneObject::Create("root");
+    SpriteCamera& camera = root.AddChild("cam", {0, 0, -50}).AddComponent<SpriteCamera>();
+};
+
+TEST_F(RenderTest, OrderGoesByCameraThenSortingOrderThenDepth) {
+    AddSquare(root, Colors::kRed, {0, 0, -1});
+    Sprite& behind = AddSquare(root, Colors::kGreen, {0, 0, 5});
+    EXPECT_EQ(ColorAt({0, 0}), Colors::kRed);
+    behind.sortingOrder = 1;
+    EXPECT_EQ(ColorAt({0, 0}), Colors::kGreen);
+
+    SceneObject& popup = root.AddChild("popup");
+    auto& popupCamera = popup.AddComponent<SpriteCamera>();
+    popupCamera.scope = popup;
+    popupCamera.depth = 1;
+    AddSquare(popup, Colors::kBlue, {0, 0, 20}).object().layer = 3;
+    EXPECT_EQ(ColorAt({0, 0}), Colors::kBlue);
+    popupCamera.cullingMask = 1;
+    EXPECT_EQ(ColorAt({0, 0}), Colors::kGreen);
+}
+
+TEST_F(RenderTest, TheDesignIsAlwaysWhollyVisible) {
+    for (const auto& [screen, view] : {std::pair<Vec2i, Vec2>({960, 1680}, {12, 21}),
+                                       {{600, 1400}, {12, 28}},
+                                       {{900, 1200}, {15.75f, 21}}}) {
+        backend().SetScreenSize(screen);
+        EXPECT_THAT(camera.screenExtents().size(), IsNear(view));
+    }
+}
+
+TEST_F(RenderTest, AnUnchangedFrameIsNotShownAgain) {
+    backend().drawEveryFrame = true;
+    const auto texture = std::make_shared<Texture>(1, 1);
+    Sprite& square = AddSquare(root, Colors::kWhite, {0, 0, 0});
+    square.SetPicture(texture);
+    const auto framesShown = [&] {
+        const int64_t before = State<Compositor>().shownCount();
+        Step(5);
+        return State<Compositor>().shownCount() - before;
+    };
+    EXPECT_EQ(framesShown(), 1);
+    EXPECT_EQ(framesShown(), 0);
+    texture->SetPixels({Color32::From(Colors::kRed)});
+    EXPECT_EQ(framesShown(), 1);
+    square.transform().SetLocalAngle(10);
+    EXPECT_EQ(framesShown(), 1);
+}
+
+TEST_F(RenderTest, ACameraRendersIntoATextureTheRightWayUp) {
+    AddSquare(root, Colors::kRed, {0, 9.5f, 0}).SetSize({12, 10});
+    const auto texture = std::make_shared<Texture>(4, 8);
+    camera.RenderTo(*texture);
+    EXPECT_EQ(texture->pixels().front(), Color32());
+    EXPECT_EQ(texture->pixels().back(), Color32::From(Colors::kRed));
+
+    AddSquare(root, Colors::kWhite, {0, -5, 0}).SetPicture(texture);
+    EXPECT_EQ(ColorAt({0, -4.2f}), Colors::kRed);
+    EXPECT_EQ(ColorAt({0, -5.8f}), Colors::kBlack);
+}
+
+TEST_F(RenderTest, TextWrapsBetweenWordsAndShrinksToFit) {
+    const float oneWord = TextLayout("knot", {}).area().width();
+    const TextLayout wrapped("knot knot\nknot", {.wrapWidth = oneWord * 1.5f});
+    EXPECT_THAT(wrapped.area().size(), IsNear(Vec2(oneWord, 3 * 1.25f * 0.6f)));
+    EXPECT_NEAR(TextLayout("knot knot", {.fitWidth = oneWord}).area().width(), oneWord, 1e-4);
+}
+
+TEST_F(RenderTest, AMissingPictureIsNamedOnce) {
+    root.AddComponent<Sprite>("no/such");
+    root.AddComponent<Sprite>("no/such");
+    Screenshot();
+    EXPECT_THAT(Errors(), testing::ElementsAre("The resource art/no/such.svg is missing."));
+    EXPECT_FALSE(Resources::LoadText("../resources/settings"));
+}
+
+TEST_F(GameTest, EveryKindOfDrawableSharesOneAtlas) {
+    SceneObject::Build("gallery", nullptr, BuildGallery);
+    Advance(0.45f);
+    backend().drawEveryFrame = true;
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(1440, 2560)}) {
+        backend().SetScreenSize(size);
+        Step();
+        SaveScreenshot(fmt::format("gallery_{}", size.x));
+        const auto& batches = State<Compositor>().shown().batches;
+        EXPECT_THAT(batches, testing::Each(testing::Field(&DrawList::Batch::page, batches.at(0).page)));
+    }
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace pinloop
