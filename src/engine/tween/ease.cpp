@@ -20,7 +20,7 @@ float BounceOut(float t) {
 float ElasticIn(float t, float amplitude, float period) {
     amplitude = std::max(amplitude, 1.0f);
     const float phase = std::asin(1 / amplitude);
-    return -amplitude * std::exp2(10 * (t - 1)) * std::sin((t - 1) * 2 * kPi / period - phase);
+    return -amplitude * std::exp2(10 * (t - 1)) * std::sin((1 - t) * 2 * kPi / period - phase);
 }
 
 // `period` is a fraction of the whole.
