@@ -5,6 +5,15 @@
 #include "engine/backend/sdl_surface.h"
 
 namespace pinloop {
+namespace {
+
+size_t SDLCALL AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto& bytes = *static_cast<std::string*>(stream->hidden.unknown.data1);
+    bytes.append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+}  // namespace
 
 std::optional<RasterisedSvg> RasteriseSvg(std::string_view svg, Vec2 size, float scale) {
     const float width = std::max(std::round(size.x * scale), 1.0f);
@@ -13,6 +22,17 @@ std::optional<RasterisedSvg> RasteriseSvg(std::string_view svg, Vec2 size, float
     const Surface surface = Own(IMG_LoadSizedSVG_RW(source.get(), static_cast<int>(width), 0));
     if (!surface || surface->w < 1 || surface->h < 1) return std::nullopt;
     return RasterisedSvg{ToBitmap(*surface), size * (width / size.x)};
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.hidden.unknown.data1 = &bytes;
+    if (bitmap.pixels.empty() || IMG_SavePNG_RW(SurfaceOver(bitmap).get(), &stream, 0) != 0) {
+        throw std::runtime_error(std::string("The picture cannot be encoded: ") + SDL_GetError());
+    }
+    return bytes;
 }
 
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path) {

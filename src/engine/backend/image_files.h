@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/render/bitmap.h"
@@ -19,6 +20,8 @@ struct RasterisedSvg {
 // tiles seamless. Safe on any thread.
 std::optional<RasterisedSvg> RasteriseSvg(std::string_view svg, Vec2 size, float scale);
 
+// The bytes of a PNG file. Safe on any thread. Throws `std::runtime_error` when the bitmap cannot be encoded.
+std::string EncodePng(const Bitmap& bitmap);
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path);
 
 }  // namespace pinloop

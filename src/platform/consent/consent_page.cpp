@@ -3,11 +3,11 @@
 #include <random>
 
 #include "engine/canvas/canvas.h"
+#include "ui/layout/look.h"
 
 namespace pinloop {
 namespace {
 
-constexpr Vec2 kPageSize{960, 1680};
 constexpr Vec2 kLogoSize{620, 244}, kTitleSize{620, 136}, kIllustrationSize{320, 240};
 constexpr Vec2 kCheckboxSize{80, 80}, kButtonSize{600, 152}, kTextMargin{32, 24};
 constexpr float kPanelWidth = 880, kInnerWidth = 760, kTopMargin = 84, kBottomMargin = 56, kGap = 20;
@@ -15,9 +15,7 @@ constexpr float kLinkRowHeight = 84, kToggleHeight = 104;
 // From the panel's top edge up to the middle of the logo.
 constexpr float kLogoRise = 200;
 
-constexpr Color kCream = Color::Hex(0xfff4dc), kMuted = Color::Hex(0xaab1ee), kLink = Color::Hex(0x7fd4ff);
-constexpr Color kShadow = Color::Hex(0x0a0b26, 0.3f), kCurtain = Color::Hex(0x05061a, 0.72f);
-constexpr Color kNight = Color::Hex(0x0c1033);
+constexpr Color kNight = Color::Hex(0x0c1033), kLink = Color::Hex(0x7fd4ff);
 
 canvas::Image& AddPicture(SceneObject& parent, std::string_view picture, Vec2 position, Vec2 size,
                           Color tint = Colors::kWhite, Vec2 anchor = Pivot::kCenter) {
@@ -55,14 +53,14 @@ void AddStars(SceneObject& page) {
         const bool sparkle = i % kStarsPerSparkle == 0;
         const float width = sparkle ? Lerp(24.0f, 44.0f, next()) : Lerp(8.0f, 22.0f, next());
         AddPicture(page, sparkle ? "ui/sparkle" : "ui/star_dot", position, {width, width},
-                   kCream.WithAlpha(Lerp(0.25f, 0.7f, next())));
+                   look::kText.WithAlpha(Lerp(0.25f, 0.7f, next())));
     }
 }
 
 SceneObject& AddFittedPage(SceneObject& dialog) {
-    const Vec2 room = dialog.GetComponentInParent<CanvasScaler>()->referenceResolution / kPageSize;
+    const Vec2 room = dialog.GetComponentInParent<CanvasScaler>()->referenceResolution / kDesignResolution;
     const float scale = std::min(room.x, room.y);
-    SceneObject& page = RectTransform::Add(dialog, "page", {0, 0}, kPageSize).object();
+    SceneObject& page = RectTransform::Add(dialog, "page", {0, 0}, kDesignResolution).object();
     page.transform().SetLocalScale({scale, scale, 1});
     return page;
 }
@@ -95,7 +93,7 @@ void SpreadEvenly(const SceneObject& row) {
 ConsentPage::ConsentPage(SceneObject& dialog, Backdrop backdrop, const std::string& title)
     : height_(kTopMargin) {
     const bool sky = backdrop == Backdrop::Sky;
-    FillCanvas(dialog, sky ? kNight : kCurtain);
+    FillCanvas(dialog, sky ? kNight : look::kDimmer);
     SceneObject& page = AddFittedPage(dialog);
     if (sky) {
         AddNebulae(page);
@@ -111,7 +109,7 @@ ConsentPage::ConsentPage(SceneObject& dialog, Backdrop backdrop, const std::stri
                    Pivot::kTop);
     const auto& plate = AddPicture(panel, "ui/panel_title", {0, kTitleSize.y / 2 - 16}, kTitleSize,
                                    Colors::kWhite, Pivot::kTop);
-    AddLabel(plate.object(), title, 60, kCream, {0, 7});
+    AddLabel(plate.object(), title, 60, look::kText, {0, 7});
 }
 
 void ConsentPage::AddIllustration() {
@@ -122,7 +120,7 @@ canvas::Text& ConsentPage::AddText(const std::string& text, int lines, float siz
     const float height = static_cast<float>(lines) * size * TextStyle().lineHeight + 2 * kTextMargin.y;
     SceneObject& box = AddRow("text", {kInnerWidth, height}, kGap);
     box.AddComponent<canvas::Image>("ui/panel_inset");
-    canvas::Text& label = AddLabel(box, text, size, kCream, {0, 0}, kTextMargin, alignment);
+    canvas::Text& label = AddLabel(box, text, size, look::kText, {0, 0}, kTextMargin, alignment);
     label.style.weight = FontWeight::Medium;
     return label;
 }
@@ -150,8 +148,9 @@ canvas::Toggle& ConsentPage::AddToggle(std::string name, const std::string& text
     auto& tick = AddPicture(row, "ui/checkbox_on", {0, 0}, kCheckboxSize, Colors::kWhite, Pivot::kLeft);
 
     const Vec2 margin{kIndent / 2, 0};
-    AddLabel(row, text, 36, kCream, {margin.x, smallPrint.empty() ? 2 : 19}, margin, Pivot::kLeft);
-    if (!smallPrint.empty()) AddLabel(row, smallPrint, 28, kMuted, {margin.x, -21}, margin, Pivot::kLeft);
+    AddLabel(row, text, 36, look::kText, {margin.x, smallPrint.empty() ? 2 : 19}, margin, Pivot::kLeft);
+    if (!smallPrint.empty())
+        AddLabel(row, smallPrint, 28, look::kMutedText, {margin.x, -21}, margin, Pivot::kLeft);
 
     auto& toggle = row.AddComponent<canvas::Toggle>();
     toggle.checkmark = tick;
@@ -162,7 +161,7 @@ canvas::Button& ConsentPage::AddButton(std::string name, const std::string& text
     constexpr float kSize = 58, kLift = 10;
     SceneObject& face = AddRow(std::move(name), kButtonSize, kGap);
     face.AddComponent<canvas::Image>("ui/button_primary");
-    AddLabel(face, text, kSize, kShadow, {0, kLift - 4});
+    AddLabel(face, text, kSize, look::kTextShadow, {0, kLift - 4});
     AddLabel(face, text, kSize, Colors::kWhite, {0, kLift});
     return face.AddComponent<canvas::Button>();
 }

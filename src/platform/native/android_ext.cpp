@@ -1,6 +1,6 @@
 #include "platform/native/android_ext.h"
 
-#include "engine/backend/png_encoder.h"
+#include "engine/backend/image_files.h"
 #include "engine/core/text.h"
 #include "engine/data/files.h"
 #include "engine/render/screen.h"

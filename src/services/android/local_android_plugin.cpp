@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/backend/png_encoder.h"
+#include "engine/backend/image_files.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "engine/core/text.h"

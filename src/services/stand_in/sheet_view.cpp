@@ -87,7 +87,7 @@ void SheetView::AddRow(const SheetRow& row) {
 
     const bool detailed = !row.detail.empty();
     SceneObject& strip = AddStrip("row", detailed ? kDetailedRowHeight : kRowHeight, 0);
-    RectTransform::Add(strip, "rule", {0, 0}, {kInnerWidth, 2}, Pivot::kTop)
+    RectTransform::Add(strip, "rule", {0, 0}, {kInnerWidth, 3}, Pivot::kTop)
         .object()
         .AddComponent<canvas::Image>(kRule);
     AddLine(strip, "label", row.label, detailed ? 15 : 0, kLabel, row.dimmed ? kFaintInk : kInk);

@@ -9,7 +9,6 @@ namespace pinloop {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class ConsentTest : public PlatformFixture {
 protected:
@@ -47,7 +46,8 @@ TEST_F(ConsentTest, TheWorldDialogHoldsTheGameUntilTheTermsAreTicked) {
     EXPECT_FALSE(Scene::IsLocked());
     EXPECT_EQ(World::Find("ConsentWorld"), nullptr);
     EXPECT_FALSE(Prefs::HasKey("Targeting_Ads_Agreed"));
-    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_EQ(Logged("VELTALight.logEvent:TOS_Agreed v1:1"), 1);
+    EXPECT_EQ(Logged("[ASSERT]"), 0);
 
     CrashAndRestart();
     ZTConsent::Begin([this] { ++finished; });
