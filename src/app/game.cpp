@@ -1,27 +1,24 @@
 #include "app/game.h"
 
-#include "engine/data/prefs.h"
+#include "engine/scene/engine_scenes.h"
 #include "foundation/install.h"
+#include "monetisation/install.h"
 #include "platform/install.h"
-#include "services/stand_in/sheet.h"
+#include "puzzle/install.h"
+#include "screens/boot/game_scenes.h"
+#include "screens/install.h"
 #include "ui/install.h"
 
 namespace pinloop {
-namespace {
-
-void TellOfDamagedPrefs() {
-    if (const auto notice = Prefs::DamageNotice()) {
-        Sheet::ShowMessage({.name = "DamageSheet", .title = "Saved game damaged", .body = *notice});
-    }
-}
-
-}  // namespace
 
 void StartGame() {
     InstallFoundation();
     InstallUi();
     InstallPlatform();
-    TellOfDamagedPrefs();
+    InstallMonetisation();
+    InstallPuzzle();
+    InstallScreens();
+    EngineScenes::Load(GameScenes::kBoot);
 }
 
 }  // namespace pinloop

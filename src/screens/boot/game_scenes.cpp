@@ -1,0 +1,52 @@
+#include "screens/boot/game_scenes.h"
+
+#include "engine/data/resources.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine_scenes.h"
+#include "foundation/sound/sound_manager.h"
+#include "screens/boot/boot_handlers.h"
+#include "screens/director/director.h"
+#include "screens/scenery/effects.h"
+#include "screens/scenery/night_sky.h"
+#include "ui/layout/member.h"
+
+namespace pinloop {
+namespace {
+
+void BuildBootScene() {
+    AddNightSky();
+    SceneObject::Create("EmptyScene").AddComponent<EmptyScene>();
+}
+
+void BuildLoadingScene() {
+    AddNightSky();
+    SceneObject::Create("LoadingHandler").AddComponent<LoadingHandler>();
+}
+
+void AddScreens() {
+    // One layout function for each screen.
+}
+
+void AddPopups() {
+    // One layout function for each popup.
+}
+
+void BuildMainScene() {
+    // The director wakes first, so that the screens find the services running.
+    SceneObject::Create("Director").AddComponent<Director>(AddNightSky());
+    Resources::Instantiate(SoundManager::kTemplate);
+    Effects::AddLayer();
+    Member::AddRoots();
+    AddScreens();
+    AddPopups();
+}
+
+}  // namespace
+
+void GameScenes::Register() {
+    EngineScenes::Register(kBoot, BuildBootScene);
+    EngineScenes::Register(kLoading, BuildLoadingScene);
+    EngineScenes::Register(kMain, BuildMainScene);
+}
+
+}  // namespace pinloop
