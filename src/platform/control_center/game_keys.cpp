@@ -12,7 +12,8 @@ namespace {
 // A new preference key, in whichever layer, needs its pattern here.
 constexpr std::array kPatterns{
     // Sound, notifications and settings
-    "Sound.*", "Alarm", "ZT_*", "tap", "noti", "bgm", "sfx", "push_noti", "boottime",
+    "Sound.*", "Alarm", "REWARD_START", "REWARD_TIME", "ZT_*", "tap", "noti", "bgm", "sfx", "push_noti",
+    "boottime",
     // Identity and usage
     "Profile.*", "UUID", "DeviceUniqueId", "InstallVersion", "InstallTime", "CurrentVersion", "installed",
     "lastPlayed", "DailySession*", "AccumSession*", "UserStaticsReportTime",

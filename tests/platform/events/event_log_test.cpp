@@ -59,7 +59,7 @@ TEST_F(EventLogTest, OnlyTheWaitingFormsSurviveASlowBackend) {
 TEST_F(EventLogTest, StagesReportTheirEndOrTheirInterruption) {
     Boot();
     VELTAHelper::endStageEvent(true, 3, 0);
-    EXPECT_EQ(Logged("First, call startStageEvent "), 1);
+    EXPECT_EQ(Logged("First,_call_startStageEvent_"), 1);
 
     VELTAHelper::startStageEvent("A");
     Advance(12.5f);

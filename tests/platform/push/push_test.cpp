@@ -13,16 +13,16 @@ TEST_F(PushTest, OnlyASoundGiftReachesTheSubscribers) {
     Boot();
     Push::AddMessageHandler(Owner::Nobody(), &Push::ProcessGainItem);
     const std::vector<std::array<std::string, 3>> faults{
-        {"adfree", "5", "itemKey is wrong"},
-        {"coin", "0", "item amount <= 0"},
-        {"coin", "-1", "item amount <= 0"},
-        {"coin", "five", "amount value _ wrong format"},
-        {"coin", "99999999999999999999", "amount value _ overflow"}};
+        {"adfree", "5", "itemKey_is_wrong"},
+        {"coin", "0", "item_amount_<=_0"},
+        {"coin", "-1", "item_amount_<=_0"},
+        {"coin", "five", "amount_value___wrong_format"},
+        {"coin", "99999999999999999999", "amount_value___overflow"}};
     for (const auto& [item, amount, complaint] : faults) {
         ClearLog();
         Push::ProcessMessageData({{"item", item}, {"amount", amount}});
         EXPECT_EQ(Logged(complaint), 1) << amount;
-        EXPECT_EQ(Logged("Message is wrong format"), 1) << amount;
+        EXPECT_EQ(Logged("Message_is_wrong_format"), 1) << amount;
     }
     ASSERT_FALSE(WriteFile(dataFolder() / LocalPushService::kInboxFolder / "gift.json",
                            R"({"data": {"item": "coin", "amount": "5"}})"));
