@@ -108,6 +108,33 @@ TEST_F(ClearFlowTest, TimeAttackAdvancesKeepsItsRecordAndEnds) {
     EXPECT_EQ(board->GetMinMoves(), 3);
 }
 
+class OneLevelEditor final : public Trackable, public BoardEditor {
+public:
+    std::optional<Level> ReadLevel(const Board&) override { return LevelOf({{1, 1}, {4, 1}, {4, 3}}); }
+    void OnLevelDrawn(Board& board) override { board.SetStroke(board.figure().answer()); }
+    void OnDownButton(Board&, Vec2) override { calls.push_back("down"); }
+    void OnHoldButton(Board&, Vec2) override { calls.push_back("hold"); }
+    void OnUpButton(Board&, Vec2) override { calls.push_back("up"); }
+    void OnPlayTestCleared() override { calls.push_back("cleared"); }
+
+    Calls calls;
+};
+
+TEST_F(ClearFlowTest, EditorTakesTheTouchesAndItsPlayTestLeavesProgressAlone) {
+    OneLevelEditor editor;
+    board->SetEditor(editor, EditorRole::Editing);
+    board->LoadLevel(50);
+    Draw({{4, 3}, {1, 1}});
+    EXPECT_THAT(RopeNames(), ElementsAre("1,1|4,1|", "4,1|4,3|"));
+
+    board->SetEditor(editor, EditorRole::PlayTest);
+    board->LoadLevel(50);
+    Clear();
+    EXPECT_THAT(editor.calls, ElementsAre("down", "hold", "up", "cleared"));
+    EXPECT_THAT(host.calls, ElementsAre("replay 50"));
+    EXPECT_THAT(Prefs::Keys(), IsEmpty());
+}
+
 TEST_F(ClearFlowTest, RatingPromptStopsOnceThePlayerHasGoneSomewhere) {
     struct Case {
         std::vector<CLICK_INFO> answers;

@@ -1,4 +1,4 @@
-// The rules of the puzzle once more, and a solver. They share no code with the game, so they can judge it.
+// The rules of the puzzle once more. They share no code with the game, so they can judge it.
 #pragma once
 
 #include <algorithm>
@@ -44,17 +44,6 @@ public:
         if (!stroke.empty()) Adjust(stroke.back(), last, +1);
     }
 
-    // Extends the stroke to a clear. False, with the stroke as it was, when there is no way.
-    bool Solve() {
-        if (cleared()) return true;
-        for (const Cell& next : Options()) {
-            Go(next);
-            if (CanBeFinished() && Solve()) return true;
-            Back();
-        }
-        return false;
-    }
-
     Path dots;
     Path stroke;
 
@@ -68,35 +57,9 @@ private:
         crossingsLeft_ += change;
     }
 
-    // Cuts the search short: all that is left must be within reach, and at most one other dot can be its end.
-    bool CanBeFinished() const {
-        Path reached{stroke.back()};
-        int reachedEnds = 0, oddDots = 0;
-        for (size_t i = 0; i < reached.size(); ++i) {
-            int degree = 0;
-            for (const Cell& to : dots) {
-                const auto left = left_.find(KeyOf(reached[i], to));
-                if (left == left_.end() || left->second == 0) continue;
-                degree += left->second;
-                if (!barred_.contains(left->first) && std::ranges::count(reached, to) == 0)
-                    reached.push_back(to);
-            }
-            reachedEnds += degree;
-            if (i > 0) oddDots += degree % 2;
-        }
-        return reachedEnds == 2 * crossingsLeft_ && oddDots <= 1;
-    }
-
     std::map<Key, int> left_;
     std::set<Key> barred_;
     int crossingsLeft_ = 0;
 };
-
-// A stroke that clears the level, found without following its answer. Empty when there is none.
-inline Path Solve(const Level& level) {
-    ReferenceRules rules(level);
-    rules.Solve();
-    return rules.stroke;
-}
 
 }  // namespace pinloop

@@ -2,7 +2,7 @@
 #include "engine/data/files.h"
 #include "puzzle/board_fixture.h"
 #include "puzzle/flow/selection.h"
-#include "puzzle/reference_rules.h"
+#include "puzzle/reference_solver.h"
 
 namespace pinloop {
 namespace {
@@ -30,7 +30,7 @@ TEST_P(ShippedPackTest, EveryLevelIsClearedByItsAnswerAndByAnotherSolver) {
         EXPECT_EQ(board->stroke().path(), board->figure().answer());
 
         LoadShipped(level);
-        Draw(Solve(board->level()));
+        Draw(ReferenceSolver::Solve(board->level()));
         EXPECT_TRUE(board->clearCondition());
     }
     EXPECT_THAT(Errors(), testing::IsEmpty());
