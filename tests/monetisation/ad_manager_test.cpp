@@ -3,12 +3,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/runtime/state.h"
+#include "engine/scene/engine_scenes.h"
 #include "engine/scene/world.h"
 #include "monetisation/monetisation_test.h"
 #include "monetisation/store/tillbox.h"
 #include "platform/core/platform_context.h"
 #include "platform/native/native_interface.h"
 #include "services/ads/local_ad_network.h"
+#include "ui/layout/member.h"
 #include "ui/ui_ads.h"
 
 namespace pinloop {
@@ -19,6 +21,18 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr float kZoneInterval = 30;
+
+class BlankScreen final : public Component, public IGameScene {
+    void DoDataExchange() override {}
+    void OnEnterScene(const Any&) override {}
+    void OnLeaveScene() override {}
+};
+
+class BlankPopup final : public Component, public IPopupWnd {
+    void DoDataExchange() override {}
+    void OnEnterPopup(const Any&) override {}
+    void OnLeavePopup() override {}
+};
 
 class AdManagerTest : public MonetisationTest {
 protected:
@@ -181,6 +195,29 @@ TEST_F(AdManagerTest, AReturnToTheAppShowsAnInterstitialUnlessTheGameSentThePlay
     Advance(2 * kZoneInterval);
     Leave();
     EXPECT_EQ(OpenSheet(), "");
+}
+
+TEST_F(AdManagerTest, APopupsInterstitialLocksTheSceneUntilItCloses) {
+    Boot();
+    EngineScenes::Register("Main", [] {
+        Member::AddRoots();
+        Member::Add<BlankScreen>("Screen");
+        Member::Add<BlankPopup>("Popup");
+    });
+    EngineScenes::Load("Main");
+    Run(AdManagerMode::Interstitial);
+    Scene::ChangeTo("Screen");
+    Advance(2);
+    bool closed = false;
+    Scene::ShowPopup("Popup", {}, [&](const Any&) { closed = true; });
+    Settle();
+    Scene::ClosePopup("Popup");
+    Settle();
+    EXPECT_TRUE(Scene::IsLocked());
+    EXPECT_FALSE(closed);
+    Leave();
+    EXPECT_FALSE(Scene::IsLocked());
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(AdManagerTest, StoppingInTheMiddleOfAnInterstitialStillAnswersItsCaller) {

@@ -3,6 +3,7 @@
 
 #include "engine/data/files.h"
 #include "engine/data/prefs.h"
+#include "foundation/install.h"
 #include "monetisation/install.h"
 #include "monetisation/wallet/wallet.h"
 #include "platform/core/context.h"
@@ -22,6 +23,7 @@ protected:
     // Starts the game, with the local log on, and lets the services answer.
     void Boot() {
         Start([this] {
+            InstallFoundation();
             InstallUi();
             InstallPlatform();
             InstallMonetisation();
