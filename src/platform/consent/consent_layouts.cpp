@@ -17,8 +17,8 @@ constexpr const char* kTermsText =
     "Pinloop is made by {0}. Your progress and play statistics are kept on this device, and nothing is sent "
     "anywhere unless you set up a server. Ads and purchases are only tests: no money is charged.";
 constexpr const char* kPersonalText =
-    "With your permission, {0} may ask for ads that match your interests. You can change your mind in the "
-    "settings at any time.";
+    "With your permission, {0} may ask for ads that match your interests. You can change this later in the "
+    "settings.";
 constexpr const char* kAdChoicesText =
     "With your permission, {0} may ask for ads that match your interests. The ads in this game are only "
     "tests, "

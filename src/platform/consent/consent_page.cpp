@@ -142,7 +142,7 @@ canvas::Button& ConsentPage::AddLink(std::string name, const std::string& text) 
 canvas::Toggle& ConsentPage::AddToggle(std::string name, const std::string& text,
                                        const std::string& smallPrint) {
     constexpr float kIndent = kCheckboxSize.x + kGap;
-    SceneObject& row = AddRow(std::move(name), {kInnerWidth, kToggleHeight}, 0);
+    SceneObject& row = AddRow(std::move(name), {kInnerWidth, kToggleHeight}, kGap / 2);
     row.AddComponent<canvas::Image>(Colors::kClear);
     AddPicture(row, "ui/checkbox_off", {0, 0}, kCheckboxSize, Colors::kWhite, Pivot::kLeft);
     auto& tick = AddPicture(row, "ui/checkbox_on", {0, 0}, kCheckboxSize, Colors::kWhite, Pivot::kLeft);

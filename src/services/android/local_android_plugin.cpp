@@ -46,7 +46,8 @@ float BannerHeightInDp(AdSize adSize) {
     constexpr float kShortScreen = 400, kTallScreen = 720;
     constexpr float kLowBanner = 32, kBanner = 50, kHighBanner = 90;
     if (adSize == AdSize::Banner) return kBanner;
-    const float screen = Screen::Size().y / PixelsPerDp();
+    const float screen =
+        static_cast<float>(AndroidSystem::Get().GetDisplayMetrics().heightPixels) / PixelsPerDp();
     if (screen <= kShortScreen) return kLowBanner;
     return screen <= kTallScreen ? kBanner : kHighBanner;
 }
@@ -108,7 +109,7 @@ void LocalAndroidPlugin::OpenStore(const std::string& appid) {
     Sheet::ShowMessage({.name = "StorePageSheet",
                         .title = "App store",
                         .notice = "Test store page: no store is contacted",
-                        .body = "On a phone, the store would now show the page of\n" + appid});
+                        .body = "On a phone, this opens the page of\n" + appid});
 }
 
 // The stand-in has one look, whatever the annotation and the size. The place is from the top left.
@@ -181,7 +182,7 @@ void LocalAndroidPlugin::grantPermission(const std::string& permission) {
     if (granted_.contains(permission)) return allow();
     Confirm({.name = "PermissionSheet",
              .title = "Allow this?",
-             .notice = "Test permission: nothing on this computer changes",
+             .notice = "Test permission: nothing is really granted",
              .body = ReplaceAll(ToLower(permission.substr(permission.rfind('.') + 1)), "_", " ")},
             "Allow", allow, answered(kPermissionRequestable));
 }
