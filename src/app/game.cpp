@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "engine/data/prefs.h"
 #include "engine/scene/engine_scenes.h"
 #include "foundation/install.h"
 #include "monetisation/install.h"
@@ -7,9 +8,19 @@
 #include "puzzle/install.h"
 #include "screens/boot/game_scenes.h"
 #include "screens/install.h"
+#include "services/stand_in/sheet.h"
 #include "ui/install.h"
 
 namespace pinloop {
+namespace {
+
+void TellOfDamagedPrefs() {
+    if (const auto notice = Prefs::DamageNotice()) {
+        Sheet::ShowMessage({.name = "DamageSheet", .title = "Saved game damaged", .body = *notice});
+    }
+}
+
+}  // namespace
 
 void StartGame() {
     InstallFoundation();
@@ -18,6 +29,7 @@ void StartGame() {
     InstallMonetisation();
     InstallPuzzle();
     InstallScreens();
+    TellOfDamagedPrefs();
     EngineScenes::Load(GameScenes::kBoot);
 }
 
