@@ -1,8 +1,11 @@
 #include "screens/install.h"
 
+#include "engine/data/resources.h"
 #include "engine/runtime/registry.h"
 #include "screens/boot/game_scenes.h"
 #include "screens/director/director.h"
+#include "screens/levels/level_scene_handler.h"
+#include "screens/levels/level_scene_layout.h"
 #include "screens/scenery/effects.h"
 
 namespace pinloop {
@@ -10,6 +13,7 @@ namespace pinloop {
 void InstallScreens() {
     GameScenes::Register();
     Effects::AddTemplates();
+    Resources::AddTemplate(LevelSceneHandler::kSlotTemplate, BuildLevelSlot);
     Registry::Add<Director>();
 }
 

@@ -20,12 +20,6 @@ struct CheckerState {
     Ref<StoreUpdateHelper> instance;
 };
 
-bool IsFirstCheckToday() {
-    const std::optional<DateTime> lastCheck =
-        DateTime::Parse(Prefs::GetString(StoreUpdateHelper::kDayKey, "NONE"), StoreUpdateHelper::kDayPattern);
-    return !lastCheck || Time::LocalNow() - *lastCheck >= std::chrono::days(1);
-}
-
 // Nothing for an answer that leaves the day unmarked.
 using VersionReader = std::optional<std::string> (*)(std::string_view answer);
 
@@ -36,7 +30,8 @@ Routine CheckVersion(std::string url, VersionReader readVersion, StoreUpdateHelp
         co_await request;
         Debugger::Log("Store URL : " + url);
         const std::optional<std::string> version = request.error().empty() ? readVersion(request.text()) : "";
-        due = version && DeservesPrompt(*version, Application::Version()) && IsFirstCheckToday();
+        due = version && DeservesPrompt(*version, Application::Version()) &&
+              StoreUpdateHelper::IsFirstCheckToday();
         if (version) StoreUpdateHelper::SetPrefs();
     }
     Platform::SafeCallback(result, due);
@@ -48,18 +43,28 @@ void StoreUpdateHelper::Describe(TypeInfo& type) { type.Static("SetPrefs", &SetP
 
 void StoreUpdateHelper::RunChecker(Callback result) { StartRoutine(GoogleVersionCheck(std::move(result))); }
 
+std::string StoreUpdateHelper::GoogleUrl() {
+    return Settings::GetString("host.googleStore") +
+           "/store/apps/details?id=" + UrlEscape(NativeInterface::GetBundleIdentifier()) + "&hl=en";
+}
+
+std::string StoreUpdateHelper::AppleUrl() {
+    return Settings::GetString("host.appleStore") +
+           "/lookup?bundleId=" + UrlEscape(NativeInterface::GetBundleIdentifier());
+}
+
 Routine StoreUpdateHelper::GoogleVersionCheck(Callback result) {
-    const std::string url = Settings::GetString("host.googleStore") +
-                            "/store/apps/details?id=" + UrlEscape(NativeInterface::GetBundleIdentifier()) +
-                            "&hl=en";
     const VersionReader read = [](std::string_view page) { return std::optional(VersionOnGooglePage(page)); };
-    return CheckVersion(url, read, std::move(result));
+    return CheckVersion(GoogleUrl(), read, std::move(result));
 }
 
 Routine StoreUpdateHelper::AppleVersionCheck(Callback result) {
-    const std::string url = Settings::GetString("host.appleStore") +
-                            "/lookup?bundleId=" + UrlEscape(NativeInterface::GetBundleIdentifier());
-    return CheckVersion(url, VersionInAppleLookup, std::move(result));
+    return CheckVersion(AppleUrl(), VersionInAppleLookup, std::move(result));
+}
+
+bool StoreUpdateHelper::IsFirstCheckToday() {
+    const std::optional<DateTime> lastCheck = DateTime::Parse(Prefs::GetString(kDayKey, "NONE"), kDayPattern);
+    return !lastCheck || Time::LocalNow() - *lastCheck >= std::chrono::days(1);
 }
 
 void StoreUpdateHelper::SetPrefs() {

@@ -23,6 +23,10 @@ public:
     static Routine GoogleVersionCheck(Callback result);
     static Routine AppleVersionCheck(Callback result);
 
+    static std::string GoogleUrl();
+    static std::string AppleUrl();
+
+    static bool IsFirstCheckToday();
     // Marks today as checked.
     static void SetPrefs();
     static std::string Right(std::string_view value, size_t maxLength);

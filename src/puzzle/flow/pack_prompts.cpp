@@ -26,14 +26,6 @@ void OpenReviewPage() {
     PuzzleHost::Get().OpenReviewPage();
 }
 
-void OpenFeedbackMail() {
-    PuzzleHost& host = PuzzleHost::Get();
-    const std::string appName = Split(host.BundleIdentifier(), '.').back();
-    const std::string subject = fmt::format("[{}/{}/{}]", appName, host.BundleVersion(), PlatformName());
-    host.SetRecoverPoint("support");
-    Application::OpenUrl("mailto:" + Settings::GetString("support.mail") + "?subject=" + UrlEscape(subject));
-}
-
 void Offer(POPUP_TYPE type, void (*onAccepted)(), const Action& onDone) {
     PuzzleHost::Get().ShowMessage({.type = type}, [onAccepted, onDone](const PopupParam& answer) {
         if (answer.clickInfo == CLICK_INFO::POSITIVE) {
@@ -47,6 +39,14 @@ void Offer(POPUP_TYPE type, void (*onAccepted)(), const Action& onDone) {
 
 }  // namespace
 
+void OpenSupportMail() {
+    PuzzleHost& host = PuzzleHost::Get();
+    const std::string appName = Split(host.BundleIdentifier(), '.').back();
+    const std::string subject = fmt::format("[{}/{}/{}]", appName, host.BundleVersion(), PlatformName());
+    host.SetRecoverPoint("support");
+    Application::OpenUrl("mailto:" + Settings::GetString("support.mail") + "?subject=" + UrlEscape(subject));
+}
+
 void TryRate(Action onDone) {
     if (Prefs::GetInt(kReviewedKey) == 1) {
         onDone();
@@ -56,7 +56,7 @@ void TryRate(Action onDone) {
         switch (answer.clickInfo) {
             case CLICK_INFO::CLOSE: onDone(); break;
             case CLICK_INFO::POSITIVE: Offer(POPUP_TYPE::RATE_US, OpenReviewPage, onDone); break;
-            default: Offer(POPUP_TYPE::SEND_US_FEEDBACK, OpenFeedbackMail, onDone); break;
+            default: Offer(POPUP_TYPE::SEND_US_FEEDBACK, OpenSupportMail, onDone); break;
         }
     });
 }

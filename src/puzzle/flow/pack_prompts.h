@@ -5,6 +5,9 @@
 
 namespace pinloop {
 
+// Starts a mail to us whose subject names the game, its version and the platform.
+void OpenSupportMail();
+
 // Leads a happy player to the store's review page and an unhappy one to a mail, until either has happened.
 void TryRate(Action onDone);
 

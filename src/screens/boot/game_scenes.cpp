@@ -5,9 +5,16 @@
 #include "engine/scene/engine_scenes.h"
 #include "foundation/sound/sound_manager.h"
 #include "screens/boot/boot_handlers.h"
+#include "screens/daily_reward/daily_reward_popup_layout.h"
 #include "screens/director/director.h"
+#include "screens/levels/level_scene_layout.h"
+#include "screens/packs/package_scene_layout.h"
 #include "screens/scenery/effects.h"
 #include "screens/scenery/night_sky.h"
+#include "screens/settings/settings_popup_layout.h"
+#include "screens/store/store_popup_layout.h"
+#include "screens/store_update/store_update_popup_layout.h"
+#include "screens/title/intro_scene_layout.h"
 #include "ui/layout/member.h"
 
 namespace pinloop {
@@ -24,11 +31,16 @@ void BuildLoadingScene() {
 }
 
 void AddScreens() {
-    // One layout function for each screen.
+    AddIntroScene();
+    AddPackageScene();
+    AddLevelScene();
 }
 
 void AddPopups() {
-    // One layout function for each popup.
+    AddStorePopup();
+    AddDailyRewardPopup();
+    AddSettingsPopup();
+    AddStoreUpdatePopup();
 }
 
 void BuildMainScene() {

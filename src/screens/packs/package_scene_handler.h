@@ -64,8 +64,9 @@ private:
     void OnPackLockAnswered(const PopupParam& answer);
     void BuyTimeAttack();
 
-    Vec2 firstPosition_{1, 1};
-    Vec2 lastPosition_{3, 3};
+    // Where the last touch came down and, once it has, where it lifted.
+    Vec2 firstPosition_{0, 0};
+    std::optional<Vec2> lastPosition_;
 };
 
 }  // namespace pinloop

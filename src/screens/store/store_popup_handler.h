@@ -16,6 +16,7 @@ public:
     // The id in the name of the free coins' button.
     static constexpr const char* kFreeCoinsId = "reward";
     static constexpr int kFreeCoins = 9;
+    static constexpr const char* kAdFreeId = "adfree";
 
     static void Describe(TypeInfo& type);
 
@@ -30,6 +31,7 @@ public:
     Ref<TextMesh> txtCoin;
     Ref<SceneObject> rewardFreeHintObj;
     Ref<SceneObject> btnRestore;
+    // Null when the catalogue does not sell it.
     Ref<SceneObject> btnAdfree;
     // Where the free coins' star starts.
     Ref<Transform> rewardTr;

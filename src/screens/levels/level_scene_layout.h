@@ -1,0 +1,12 @@
+// The layout of the level screen.
+#pragma once
+
+namespace pinloop {
+
+class SceneObject;
+
+void AddLevelScene();
+// The template `LevelSceneHandler::kSlotTemplate`.
+void BuildLevelSlot(SceneObject& slot);
+
+}  // namespace pinloop

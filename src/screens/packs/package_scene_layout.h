@@ -1,0 +1,8 @@
+// The layout of the pack screen.
+#pragma once
+
+namespace pinloop {
+
+void AddPackageScene();
+
+}  // namespace pinloop

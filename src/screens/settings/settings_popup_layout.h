@@ -1,0 +1,8 @@
+// The layout of the settings popup.
+#pragma once
+
+namespace pinloop {
+
+void AddSettingsPopup();
+
+}  // namespace pinloop

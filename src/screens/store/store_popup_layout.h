@@ -1,0 +1,8 @@
+// The layout of the store popup.
+#pragma once
+
+namespace pinloop {
+
+void AddStorePopup();
+
+}  // namespace pinloop

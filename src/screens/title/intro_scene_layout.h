@@ -1,0 +1,8 @@
+// The layout of the title screen.
+#pragma once
+
+namespace pinloop {
+
+void AddIntroScene();
+
+}  // namespace pinloop
