@@ -54,7 +54,7 @@ void WholeGameTest::Launch() {
 
 void WholeGameTest::Boot(const Stored& stored) {
     Start([stored] {
-        Prefs::SetInt(Platform::KeyOf(Platform::CONSENT::TOS_Agreed), 1);
+        Prefs::SetString(Platform::KeyOf(Platform::CONSENT::TOS_Agreed), "yes");
         for (const auto& [key, value] : stored) {
             if (const int* number = std::get_if<int>(&value)) {
                 Prefs::SetInt(key, *number);

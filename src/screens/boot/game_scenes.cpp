@@ -27,6 +27,8 @@ void BuildBootScene() {
 
 void BuildLoadingScene() {
     AddNightSky();
+    // The consent gate locks the scene manager, which then looks for its roots.
+    Member::AddRoots();
     SceneObject::Create("LoadingHandler").AddComponent<LoadingHandler>();
 }
 
