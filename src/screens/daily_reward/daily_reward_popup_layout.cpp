@@ -35,8 +35,8 @@ void AddDailyRewardPopup() {
     popup.btnClose = panel.Find("btnClose");
     AddWheel(popup, panel);
 
-    popup.txtCoin = AddCoinBar(panel, {-3.05f, 5.95f, 0});
-    popup.targetTr = popup.txtCoin->transform();
+    popup.txtCoin = AddCoinBar(panel, {3.2f, 5.9f, 0});
+    popup.targetTr = panel.Find("coinBar/coin")->transform();
 
     // The handler places the buttons, at a z that this brings in front of the panel.
     SceneObject& buttons = panel.AddChild("buttons", {0, -0.1f, -5});

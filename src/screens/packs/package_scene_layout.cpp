@@ -39,7 +39,7 @@ PackageWidget& AddTile(SceneObject& list, int pack) {
 
     SceneObject& card = tile.btnSprite->object();
     MakeListButton(card, kTileSize, tile.object());
-    tile.constellationSpr = AddPicture(card, "sign", "signs/aries", {0, 0.82f, 0}, 2.75f);
+    tile.constellationSpr = AddPicture(card, "sign", "signs/aries", {0, 0.8f, 0}, 2.6f);
     tile.txtTitle = AddLabel(card, "txtTitle", "", {0, -0.78f, 0}, {.size = 0.54f, .fitWidth = 4.5f});
     tile.txtInfo = AddLabel(card, "txtInfo", "", {0, -1.58f, 0}, {.size = 0.48f});
     tile.imgClear = AddPicture(card, "imgClear", "rewards/clear_badge", {1.85f, 1.55f, 0}, 1.05f).object();

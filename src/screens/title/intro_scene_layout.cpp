@@ -3,6 +3,7 @@
 #include "screens/menu/menu_widgets.h"
 #include "screens/title/intro_scene_handler.h"
 #include "ui/layout/banner_anchor.h"
+#include "ui/layout/edge_anchor.h"
 #include "ui/layout/member.h"
 
 namespace pinloop {
@@ -11,8 +12,7 @@ namespace {
 constexpr Vec3 kLogoAt{0, 4.2f, 0};
 constexpr Color kShineColor = Color::Hex(0x8f9bff, 0.2f);
 constexpr float kDistantSignAlpha = 0.4f;
-// Above the bottom edge of the view, or above the banner.
-constexpr float kLinksLift = 2.3f;
+constexpr float kLinksY = -8.3f;
 
 void AddLogo(IntroSceneHandler& screen) {
     Sprite& shine = AddPicture(screen.object(), "shine", "rewards/shine", kLogoAt + Vec3(0, 0, 1), 15);
@@ -52,12 +52,11 @@ void AddRedirect(IntroSceneHandler& screen) {
 }
 
 void AddLinks(IntroSceneHandler& screen) {
-    SceneObject& bottom = screen.object().AddChild("bannerAnchor", {0, -look::kViewSize.y / 2, 0});
-    screen.bannerAnchor = bottom.AddComponent<BannerAnchor>();
-    AddRoundButton(bottom, "btnLeaderboard", {-2.4f, kLinksLift, 0},
+    SceneObject& bottom = EdgeAnchor::Add(screen.object(), "bottom", Pivot::kBottom);
+    AddRoundButton(bottom, "btnLeaderboard", {-2.4f, kLinksY, 0},
                    {.icon = "icons/leaderboard", .diameter = 1.9f});
-    AddRoundButton(bottom, "btnAchievement", {0, kLinksLift, 0}, {.icon = "icons/trophy", .diameter = 1.9f});
-    AddRoundButton(bottom, "btnContact", {2.4f, kLinksLift, 0}, {.icon = "icons/mail", .diameter = 1.9f});
+    AddRoundButton(bottom, "btnAchievement", {0, kLinksY, 0}, {.icon = "icons/trophy", .diameter = 1.9f});
+    AddRoundButton(bottom, "btnContact", {2.4f, kLinksY, 0}, {.icon = "icons/mail", .diameter = 1.9f});
 }
 
 void AddDeveloperButtons(IntroSceneHandler& screen) {
@@ -80,6 +79,8 @@ void AddIntroScene() {
               {.text = "Packs", .icon = "icons/packs", .face = ButtonLook::kSecondary, .size = {5.6f, 1.8f}});
     AddLinks(screen);
     AddDeveloperButtons(screen);
+    // Nothing rides on it: it also makes room for a banner while only videos run.
+    screen.bannerAnchor = screen.object().AddChild("bannerAnchor").AddComponent<BannerAnchor>();
 }
 
 }  // namespace pinloop
