@@ -15,10 +15,11 @@ namespace pinloop {
 namespace {
 
 constexpr int kColumns = 2, kRows = 3, kTilesPerPage = kColumns * kRows;
-constexpr float kPageWidth = look::kViewSize.x;
+// Wide enough that a tablet shows nothing of the other page.
+constexpr float kPageWidth = 14;
 constexpr Vec2 kTileSize{5.2f, 4.5f};
 // From the left edge of a page.
-constexpr Vec2 kFirstTile{3.3f, 5.6f}, kTilePitch{5.4f, -4.6f};
+constexpr Vec2 kFirstTile{4.3f, 5.6f}, kTilePitch{5.4f, -4.6f};
 // Wider than any view.
 constexpr Rect kListTouchArea{{-2 * kPageWidth, -6.7f}, {2 * kPageWidth, 8.1f}};
 constexpr float kPageDotsY = -6.35f, kModesY = -8.05f, kCaptionDrop = 1.5f;

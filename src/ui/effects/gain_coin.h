@@ -12,6 +12,8 @@ public:
 
 private:
     void Update() override;
+    // A text whose screen has gone must not finish rising when the screen comes back.
+    void OnDisable() override { object().Destroy(); }
 
     Ref<TextMesh> txt_;
     Vec3 from_{0, 0, 0};
