@@ -4,8 +4,10 @@
 #include "engine/runtime/registry.h"
 #include "screens/boot/game_scenes.h"
 #include "screens/director/director.h"
+#include "screens/director/hosts.h"
 #include "screens/levels/level_scene_handler.h"
 #include "screens/levels/level_scene_layout.h"
+#include "screens/play/play_scene_handler.h"
 #include "screens/scenery/effects.h"
 
 namespace pinloop {
@@ -14,7 +16,8 @@ void InstallScreens() {
     GameScenes::Register();
     Effects::AddTemplates();
     Resources::AddTemplate(LevelSceneHandler::kSlotTemplate, BuildLevelSlot);
-    Registry::Add<Director>();
+    ProvideHosts();
+    Registry::Add<Director, PlaySceneHandler>();
 }
 
 }  // namespace pinloop

@@ -3,6 +3,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/engine_scenes.h"
 #include "platform/consent/zt_consent.h"
+#include "platform/events/backend_wait.h"
 #include "platform/events/velta_light.h"
 #include "screens/boot/game_scenes.h"
 #include "ui/busy/indicator_with_message.h"
@@ -13,7 +14,11 @@ void EmptyScene::Start() { EngineScenes::Load(GameScenes::kLoading); }
 
 void LoadingHandler::Start() {
     ZTConsent::Begin([] {
-        VELTALight::logEvent("LoadCompleteTime", {static_cast<float>(Time::RealTime()), "IN"});
+        // Analytics starts with the main scene, and drops what it is told before.
+        const auto seconds = static_cast<float>(Time::RealTime());
+        WhenBackendIsReady("the load time", [seconds] {
+            VELTALight::logEvent("LoadCompleteTime", {seconds, "IN"});
+        });
         EngineScenes::Load(GameScenes::kMain);
         IndicatorWithMessage::Show("Loading");
     });

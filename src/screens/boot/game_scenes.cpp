@@ -5,15 +5,21 @@
 #include "engine/scene/engine_scenes.h"
 #include "foundation/sound/sound_manager.h"
 #include "screens/boot/boot_handlers.h"
+#include "screens/clear/clear_layout.h"
 #include "screens/daily_reward/daily_reward_popup_layout.h"
 #include "screens/director/director.h"
+#include "screens/exit/exit_layout.h"
 #include "screens/levels/level_scene_layout.h"
+#include "screens/message/message_layout.h"
 #include "screens/packs/package_scene_layout.h"
+#include "screens/pause/pause_layout.h"
+#include "screens/play/play_layout.h"
 #include "screens/scenery/effects.h"
 #include "screens/scenery/night_sky.h"
 #include "screens/settings/settings_popup_layout.h"
 #include "screens/store/store_popup_layout.h"
 #include "screens/store_update/store_update_popup_layout.h"
+#include "screens/time_attack_result/time_attack_result_layout.h"
 #include "screens/title/intro_scene_layout.h"
 #include "ui/layout/member.h"
 
@@ -36,6 +42,7 @@ void AddScreens() {
     AddIntroScene();
     AddPackageScene();
     AddLevelScene();
+    AddPlayScene();
 }
 
 void AddPopups() {
@@ -43,6 +50,11 @@ void AddPopups() {
     AddDailyRewardPopup();
     AddSettingsPopup();
     AddStoreUpdatePopup();
+    AddMessagePopup();
+    AddClearPopup();
+    AddTimeAttackClearPopup();
+    AddPausePopup();
+    AddExitPopup();
 }
 
 void BuildMainScene() {

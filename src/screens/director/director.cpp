@@ -22,6 +22,8 @@
 #include "puzzle/flow/selection.h"
 #include "puzzle/level/palette.h"
 #include "screens/scenery/effects.h"
+#include "screens/store/store_popup_handler.h"
+#include "services/social_login/social_login.h"
 #include "ui/effects/gain_coin.h"
 #include "ui/effects/particle_control.h"
 #include "ui/scene/scene.h"
@@ -39,6 +41,8 @@ struct DirectorState {
     Ref<Director> instance;
     Event<bool> onInvalidateShopLabel;
     std::string dataPostfix;
+    // Whoever loads the main scene again finds the services running, and names the screen to enter.
+    bool hasBooted = false;
 };
 
 void EnterFirstScreen() {
@@ -51,6 +55,12 @@ void EnterFirstScreen() {
         selection.selectPackageIdx = pack;
         Scene::ChangeTo("PlayScene", Progress::MostRun(pack) + 1);
     }
+}
+
+void ReportActivation() {
+    const Action report = [] { SocialLogin::Get().ActivateApp(); };
+    if (SocialLogin::Get().IsInitialized()) return report();
+    SocialLogin::Get().Init(report);
 }
 
 void StartAds() {
@@ -90,13 +100,16 @@ Director* Director::Instance() { return State<DirectorState>().instance.get(); }
 
 void Director::Awake() {
     if (Screen::Aspect() > kTabletAspect) cam_->orthographicSize = kTabletCameraSize;
-    if (!Instance()) State<DirectorState>().instance = this;
+    State<DirectorState>().instance = this;
     Prefs::SetString("DataSet", "");
     Prefs::Save();
+    if (State<DirectorState>().hasBooted) return;
     Platform::Init();
+    ReportActivation();
 }
 
 void Director::Start() {
+    if (std::exchange(State<DirectorState>().hasBooted, true)) return;
     BusinessAnalytics::Initialize();
     Alarm::Init();
     TryFixOvercount();
@@ -122,7 +135,10 @@ Color Director::GetRGBColor(std::string_view name) { return Palette::GetRGBColor
 void Director::ActiveStarParticle(Vec3 from, Vec3 to, float coinSpeed, Action onDone) {
     const Ref<SceneObject> star = Resources::Instantiate(Effects::kStarParticle, Effects::Layer());
     star->transform().SetPosition(from);
-    star->GetComponent<ParticleControl>()->Init(from, to, coinSpeed, std::move(onDone));
+    star->GetComponent<ParticleControl>()->Init(from, to, coinSpeed, [star, onDone = std::move(onDone)] {
+        Effects::LandStar(*star);
+        if (onDone) onDone();
+    });
 }
 
 void Director::ActiveCoinGain(std::string_view txt, float offsetx, float speed, Transform& tr) {
@@ -136,7 +152,8 @@ void Director::ActiveCoinGain(std::string_view txt, float offsetx, float speed, 
 Event<bool>& Director::onInvalidateShopLabel() { return State<DirectorState>().onInvalidateShopLabel; }
 
 void Director::InvalidateShopButtons() {
-    onInvalidateShopLabel().Raise(Context::AdManager()->IsPossibleToShowVideo());
+    onInvalidateShopLabel().Raise(Context::AdManager()->IsPossibleToShowVideo() &&
+                                  StorePopupHandler::FreeHintYet());
 }
 
 bool Director::IsDailyRewardCondition() {

@@ -21,28 +21,6 @@ struct EffectsLayer {
     Ref<SceneObject> object;
 };
 
-// Lets the star vanish where it lands, while its sparks die down.
-class StarLanding final : public Component {
-public:
-    StarLanding(Sprite& star, ParticleSystem& sparks) : star_(star), sparks_(sparks) {}
-
-private:
-    void Start() override { StartRoutine(CoLand()); }
-
-    Routine CoLand() {
-        for (Vec3 last = transform().position();; last = transform().position()) {
-            co_await NextFrame{};
-            co_await NextFrame{};
-            if (transform().position() == last) break;
-        }
-        sparks_->Stop();
-        Tweens::Scale(star_->transform(), Vec3(0), kVanishSeconds).SetEase(Ease::InBack);
-    }
-
-    Ref<Sprite> star_;
-    Ref<ParticleSystem> sparks_;
-};
-
 void BuildStarParticle(SceneObject& object) {
     auto& sparks = object.AddComponent<ParticleSystem>();
     sparks.picture = Resources::LoadPicture("ui/sparkle");
@@ -55,7 +33,7 @@ void BuildStarParticle(SceneObject& object) {
     sparks.spawnRadius = 0.25f;
     sparks.endScale = 0.3f;
     object.AddComponent<ParticleControl>();
-    object.AddComponent<StarLanding>(AddPicture(object, "star", "rewards/star", {0, 0, 0}, 1.1f), sparks);
+    AddPicture(object, "star", "rewards/star", {0, 0, 0}, 1.1f);
 }
 
 void BuildGainCoin(SceneObject& object) {
@@ -78,6 +56,11 @@ void Effects::AddLayer() {
     camera.scope = layer;
     camera.depth = kLayerDepth;
     State<EffectsLayer>().object = layer;
+}
+
+void Effects::LandStar(SceneObject& starParticle) {
+    starParticle.GetComponent<ParticleSystem>()->Stop();
+    Tweens::Scale(starParticle.Find("star")->transform(), Vec3(0), kVanishSeconds).SetEase(Ease::InBack);
 }
 
 SceneObject* Effects::Layer() { return State<EffectsLayer>().object.get(); }

@@ -15,6 +15,8 @@ public:
     static void AddLayer();
     // What is put under this object is drawn above every screen and popup. Null outside the main scene.
     static SceneObject* Layer();
+    // The star vanishes, and its sparks die down.
+    static void LandStar(SceneObject& starParticle);
 };
 
 }  // namespace pinloop

@@ -1,0 +1,65 @@
+// Celebrates a cleared level above the finished drawing, and pays its coins.
+#pragma once
+
+#include <array>
+
+#include "engine/core/math.h"
+#include "screens/scenery/shown_popup.h"
+
+namespace pinloop {
+
+class MilestoneGauge;
+class Sprite;
+class SpriteUIItem;
+class TextMesh;
+
+// It is opened with true for a level's first clear, and closes without a result.
+class ClearPopupHandler final : public ShownPopup<ClearPopupHandler> {
+public:
+    static constexpr const char* kName = "ClearPopup";
+    static constexpr int TEN_LEVEL_REWARD = 1;
+    // The upper and the lower place of a button.
+    static constexpr std::array<Vec3, 2> buttonSeqs{Vec3{-0.07f, -3.23f, -1}, Vec3{-0.07f, -5.72f, -1}};
+    static constexpr float kStampScale = 3;
+
+    static void Describe(TypeInfo& type);
+
+    Ref<SceneObject> trophyObj;
+    Ref<Sprite> spriteTrophyRendere;
+    Ref<Transform> bgShine;
+    Ref<Sprite> ribbonSprite;
+    Ref<TextMesh> txtRibbon;
+    Ref<Sprite> imgPerfect;
+    Ref<MilestoneGauge> gauge;
+    Ref<SceneObject> btnReward, btnNextObj;
+    Ref<TextMesh> txtX2;
+    Ref<TextMesh> txtCoin;
+    // Where the stars fly to.
+    Ref<Transform> targetTr;
+
+private:
+    void OnShow(const Any& param) override;
+    void OnEscape() override;
+    void Update() override;
+    void OnClick(SpriteUIItem& item);
+
+    void ShowHonours(bool newClear, bool perfect);
+    Routine CoStamp();
+    Routine CoFirstClear(int level);
+    void OfferButtons();
+    Routine CoShowNextButton();
+    void HideButtons();
+
+    void PlayRewardVideo();
+    void OnRewardVideoClosed(bool rewarded);
+    Routine CoCloseSoon();
+    // `onPaid` is left out when the popup has closed meanwhile; the coins are not.
+    void FlyCoins(const Transform& source, int coins, Action onPaid);
+    void InvalidateCoin();
+
+    bool isTenLevel_ = false;
+    bool onClickReward_ = false;
+    RoutineHandle showNext_;
+};
+
+}  // namespace pinloop
