@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "ui/scene/handlers.h"
 
