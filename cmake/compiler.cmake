@@ -9,8 +9,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 raises these two inside the standard library's own string code.
-    add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized)
+    add_compile_options(-Wshadow=local)
+    # GCC 12 raises these falsely, inside the standard library's own string code.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized
+                        "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
 
 set(PINLOOP_SANITIZE "" CACHE STRING "Comma-separated sanitizers to build with")
