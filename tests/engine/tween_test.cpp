@@ -81,6 +81,12 @@ TEST_F(TweenTest, ALoopingSequenceReplaysItsTweensAndCallbacks) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(TweenTest, ACallbackThatOpensASequenceComesInEveryLoop) {
+    Sequence(transform).AppendCallback(count).AppendInterval(0.31f).SetLoops(3);
+    Advance(2);
+    EXPECT_EQ(completions, 3);
+}
+
 TEST_F(TweenTest, KillAndCompleteFindTweensByIdAndTarget) {
     Slide(1, 1).SetId("slide").OnComplete(count);
     EXPECT_EQ(Tweens::Kill(7), 0);

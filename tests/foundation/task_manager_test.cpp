@@ -2,6 +2,7 @@
 
 #include "engine/runtime/threads.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/engine_scenes.h"
 #include "foundation/tasks/task_runner.h"
 #include "support/game_test.h"
 
@@ -56,6 +57,18 @@ TEST_F(TaskManagerTest, TheHostIsReactivatedOrMadeAnew) {
     TaskManager::DoNextFrame(Mark("anew"), 2);
     Step(2);
     EXPECT_THAT(journal, ElementsAre("reactivated@1", "anew@3"));
+}
+
+TEST_F(TaskManagerTest, RoutinesWaitWhileTheHostIsInactive) {
+    // Nothing in an engine scene is active until it is built, nor is a host that is made meanwhile.
+    EngineScenes::Register("Main", [this] { TaskManager::DoNextFrame(Mark("from the builder"), 2); });
+    EngineScenes::Load("Main");
+    Step();
+    Object("TaskRunner").SetActive(false);
+    Step(5);
+    TaskManager::DoNextFrame(Mark("woke it"), 0);
+    Step(2);
+    EXPECT_THAT(journal, ElementsAre("woke it@6", "from the builder@8"));
 }
 
 TEST_F(TaskManagerTest, ManagedRoutinesStepOnFixedTicksAndSyncOnesAtOnce) {

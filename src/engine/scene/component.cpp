@@ -38,7 +38,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Warning(fmt::format("A routine cannot start on the inactive object '{}'.", name()));
         return {};
     }
-    return State<Scheduler>().Start(*this, std::move(routine), false);
+    return State<Scheduler>().Start(*this, std::move(routine), WhileInactive::End);
 }
 
 RoutineHandle Component::StartRoutine(std::string_view method, const Any& argument) {
@@ -52,10 +52,10 @@ RoutineHandle Component::StartRoutine(std::string_view method, const Any& argume
     return handle ? *handle : RoutineHandle();
 }
 
-void Component::StopAllRoutines() { State<Scheduler>().Stop(*this, Scheduler::Scope::Routines); }
+void Component::StopAllRoutines() { State<Scheduler>().Stop(*this, Scheduler::Scope::EndingWhenInactive); }
 
 RoutineHandle Component::CallAfter(float seconds, Action action) {
-    return State<Scheduler>().Start(*this, CoCallAfter(seconds, std::move(action)), true);
+    return State<Scheduler>().Start(*this, CoCallAfter(seconds, std::move(action)), WhileInactive::Run);
 }
 
 // Each hook may switch objects on and off, so every condition is read just before it is acted on.
@@ -78,7 +78,7 @@ bool Component::Finish() {
     doomed_ = finished_ = true;
     FollowActivity();
     if (awake_) RunLogged([this] { OnDestroy(); });
-    State<Scheduler>().Stop(*this, Scheduler::Scope::DelayedCallsToo);
+    State<Scheduler>().Stop(*this, Scheduler::Scope::All);
     return true;
 }
 

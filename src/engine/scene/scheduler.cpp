@@ -5,6 +5,11 @@
 
 namespace pinloop {
 
+bool RunningRoutine::IsDue() const {
+    const bool held = whileInactive == WhileInactive::Wait && !host->object().activeInHierarchy();
+    return !held && World::MayRun(*host) && routine.wait().IsOver();
+}
+
 void RunningRoutine::Step() {
     bool goesOn = false;
     stepping = true;
@@ -24,11 +29,11 @@ void RoutineHandle::Stop() const {
     if (running_) running_->Stop();
 }
 
-RoutineHandle Scheduler::Start(Component& host, Routine routine, bool outlivesDeactivation) {
+RoutineHandle Scheduler::Start(Component& host, Routine routine, WhileInactive whileInactive) {
     const auto running = std::make_shared<RunningRoutine>();
     running->routine = std::move(routine);
     running->host = host;
-    running->outlivesDeactivation = outlivesDeactivation;
+    running->whileInactive = whileInactive;
     running_.push_back(running);
     running->Step();
     return RoutineHandle(running);
@@ -37,7 +42,7 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, bool outlivesDe
 void Scheduler::Stop(const Component& host, Scope scope) {
     for (size_t i = 0, count = running_.size(); i < count; ++i) {
         RunningRoutine& running = *running_[i];
-        const bool inScope = scope == Scope::DelayedCallsToo || !running.outlivesDeactivation;
+        const bool inScope = scope == Scope::All || running.whileInactive == WhileInactive::End;
         if (inScope && running.host.get() == &host) running.Stop();
     }
 }
@@ -47,7 +52,7 @@ void Scheduler::Resume() {
         RunningRoutine& running = *running_[i];
         if (!running.host || running.routine.isDone()) {
             running.Stop();
-        } else if (World::MayRun(*running.host) && running.routine.wait().IsOver()) {
+        } else if (running.IsDue()) {
             running.Step();
         }
     }

@@ -7,23 +7,27 @@
 
 namespace pinloop {
 
+// What a routine does while its host's object is inactive.
+enum class WhileInactive { End, Wait, Run };
+
 struct RunningRoutine {
+    bool IsDue() const;
     void Step();
     // A routine that stops itself keeps its frame until it next suspends.
     void Stop();
 
     Routine routine;
     Ref<Component> host;
-    bool outlivesDeactivation = false;
+    WhileInactive whileInactive = WhileInactive::End;
     bool stepping = false;
     bool stopped = false;
 };
 
 class Scheduler final {
 public:
-    enum class Scope { Routines, DelayedCallsToo };
+    enum class Scope { EndingWhenInactive, All };
 
-    RoutineHandle Start(Component& host, Routine routine, bool outlivesDeactivation);
+    RoutineHandle Start(Component& host, Routine routine, WhileInactive whileInactive);
     void Stop(const Component& host, Scope scope);
     void Resume();
 

@@ -49,6 +49,7 @@ void TweenTrack::Show(double time, Callbacks callbacks) {
     };
     if (const int64_t previous = std::exchange(loop_, loop); previous < loop) {
         Apply(directed(previous, duration), callbacks);
+        if (loopType == LoopType::Restart) Restart();
     }
     Apply(directed(loop, within), callbacks);
 }
@@ -85,10 +86,15 @@ void SequenceTrack::Insert(float atSeconds, std::shared_ptr<TweenTrack> track) {
     items_.insert(later, {atSeconds, std::move(track)});
 }
 
+// To before the start, because the new loop's first frame already lies past whatever is over at once.
+void SequenceTrack::Restart() { RewindItems(-1); }
+
+void SequenceTrack::RewindItems(float time) {
+    for (size_t i = items_.size(); i-- > 0;) items_[i].track->Rewind(time - items_[i].at);
+}
+
 void SequenceTrack::Apply(float time, Callbacks callbacks) {
-    if (time < std::exchange(shown_, time)) {
-        for (size_t i = items_.size(); i-- > 0;) items_[i].track->Rewind(time - items_[i].at);
-    }
+    if (time < std::exchange(shown_, time)) RewindItems(time);
     for (size_t i = 0; i < items_.size() && !done; ++i) {
         const Item item = items_[i];
         item.track->Seek(time - item.at, callbacks);

@@ -36,6 +36,8 @@ public:
 
 private:
     virtual void Begin() {}
+    // Between two loops that both run forward.
+    virtual void Restart() {}
     // `time` lies within one loop.
     virtual void Apply(float time, Callbacks callbacks) = 0;
 
@@ -79,7 +81,9 @@ private:
         std::shared_ptr<TweenTrack> track;
     };
 
+    void Restart() override;
     void Apply(float time, Callbacks callbacks) override;
+    void RewindItems(float time);
 
     std::vector<Item> items_;
     float shown_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/state.h"
 #include "engine/runtime/threads.h"
+#include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "foundation/diagnostics/debugger.h"
 
@@ -86,7 +87,7 @@ TaskRunnerHost* TaskRunner::ActivatedHost() const {
 
 RoutineHandle TaskRunner::Run(Routine routine) {
     TaskRunnerHost* host = ActivatedHost();
-    return host ? host->StartRoutine(std::move(routine)) : RoutineHandle();
+    return host ? State<Scheduler>().Start(*host, std::move(routine), WhileInactive::Wait) : RoutineHandle();
 }
 
 void TaskRunner::RunSync(Routine routine) {
@@ -103,7 +104,7 @@ void TaskRunner::PauseManaged() { host_->paused = true; }
 void TaskRunner::ResumeManaged() { host_->paused = false; }
 
 void TaskRunner::Stop() {
-    if (host_) host_->StopAllRoutines();
+    if (host_) State<Scheduler>().Stop(*host_, Scheduler::Scope::All);
 }
 
 void TaskRunner::Destroy() {

@@ -30,7 +30,7 @@ class TaskRunner final {
 public:
     static TaskRunner& Instance();
 
-    // An empty handle when the host is disabled.
+    // An empty handle when the host is disabled. The routine waits while the host's object is inactive.
     RoutineHandle Run(Routine routine);
     // To its end inside the call, without waiting for anything.
     static void RunSync(Routine routine);
