@@ -166,5 +166,11 @@ TEST_F(ClearFlowTest, RatingPromptStopsOnceThePlayerHasGoneSomewhere) {
                 ElementsAre("mailto:help@pinloop.example?subject=%5Bpinloop%2F1.0%20b%26c%2FAndroid%5D"));
 }
 
+TEST_F(ClearFlowTest, TheGameAsShippedAddressesNoMail) {
+    OpenSupportMail();
+    EXPECT_THAT(backend().openedUrls, testing::IsEmpty());
+    EXPECT_NO_THROW(Object("UnavailablePageSheet"));
+}
+
 }  // namespace
 }  // namespace pinloop

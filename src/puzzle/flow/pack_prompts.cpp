@@ -5,21 +5,14 @@
 #include "engine/core/text.h"
 #include "engine/data/prefs.h"
 #include "engine/data/settings.h"
+#include "platform/native/native_interface.h"
 #include "puzzle/puzzle_host.h"
+#include "services/stand_in/browser.h"
 
 namespace pinloop {
 namespace {
 
 constexpr std::string_view kReviewedKey = "reviewed";
-
-std::string_view PlatformName() {
-    switch (Application::Device().platform) {
-        case RuntimePlatform::Android: return "Android";
-        case RuntimePlatform::IPhone: return "IPhone";
-        case RuntimePlatform::Other: break;
-    }
-    return "Other";
-}
 
 void OpenReviewPage() {
     PuzzleHost::Get().SetRecoverPoint("tillbox");
@@ -42,9 +35,10 @@ void Offer(POPUP_TYPE type, void (*onAccepted)(), const Action& onDone) {
 void OpenSupportMail() {
     PuzzleHost& host = PuzzleHost::Get();
     const std::string appName = Split(host.BundleIdentifier(), '.').back();
-    const std::string subject = fmt::format("[{}/{}/{}]", appName, host.BundleVersion(), PlatformName());
+    const std::string subject =
+        fmt::format("[{}/{}/{}]", appName, host.BundleVersion(), NativeInterface::PlatformName());
     host.SetRecoverPoint("support");
-    Application::OpenUrl("mailto:" + Settings::GetString("support.mail") + "?subject=" + UrlEscape(subject));
+    Browser::Open("mailto:" + Settings::GetString("support.mail") + "?subject=" + UrlEscape(subject));
 }
 
 void TryRate(Action onDone) {
