@@ -5,6 +5,7 @@
 #include "foundation/locale/locale.h"
 #include "foundation/notifications/alarm.h"
 #include "foundation/notifications/block_alarm.h"
+#include "foundation/pools/zt_pool.h"
 #include "foundation/sound/sound.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/sound/zt_sound_helper.h"
@@ -12,7 +13,7 @@
 namespace pinloop {
 
 void InstallFoundation() {
-    Registry::Add<Debugger, Locale, Sound, ZTSoundHelper, Alarm, BlockAlarm>();
+    Registry::Add<Debugger, Locale, Sound, ZTSoundHelper, Alarm, BlockAlarm, ZTPool>();
     Resources::AddTemplate(SoundManager::kTemplate, [](SceneObject& object) {
         object.AddComponent<SoundManager>().clips = {"click"};
     });

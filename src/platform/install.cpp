@@ -1,6 +1,7 @@
 #include "platform/install.h"
 
 #include "engine/runtime/state.h"
+#include "foundation/sound/sound_common.h"
 #include "platform/attribution/attribution_manager.h"
 #include "platform/consent/consent_layouts.h"
 #include "platform/control_center/control_center.h"
@@ -20,10 +21,18 @@
 #include "platform/web/encryptor.h"
 
 namespace pinloop {
+namespace {
+
+class NativeMusic final : public DeviceMusic {
+    bool IsMusicPlaying() override { return NativeInterface::IsMusicPlaying(); }
+};
+
+}  // namespace
 
 void InstallPlatform() {
     Provide<DiagnosticsHost, PlatformDiagnostics>();
     Provide<UiEvents, UiEventLog>();
+    Provide<DeviceMusic, NativeMusic>();
     Registry::Add<Platform, Module, Profile, NativeInterface, Share, MemoryReporter>();
     Registry::Add<ControlCenter, Encryptor, Push, SocialInfoReporter>();
     Registry::Add<VELTAHelper, VELTALight, AnalyticsHelper, AnalyticsEvent>();

@@ -31,9 +31,9 @@ TEST_F(OrientationTest, AnnouncesATurnOneFrameAfterTheScreenHasTurned) {
     EXPECT_EQ(camera.nativeResolution, Vec2(960, 640));
     TurnToLandscape();
     Step();
-    EXPECT_THAT(Journal::Take(), IsEmpty());
+    EXPECT_THAT(Heard::Take(), IsEmpty());
     Step();
-    EXPECT_THAT(Journal::Take(), ElementsAre("Title turned"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("Title turned"));
 }
 
 TEST_F(OrientationTest, TheDeviceLockHoldsPortraitAgainstTheGame) {

@@ -12,7 +12,7 @@ protected:
     PopupTest() { Enter("Title"); }
 
     static Scene::PopupCallback NoteResult(const std::string& popup) {
-        return [popup](const Any& result) { Journal::Note(popup + " gave " + ToText(result)); };
+        return [popup](const Any& result) { Heard::Note(popup + " gave " + ToText(result)); };
     }
 
     void Open(const std::string& popup) {
@@ -21,7 +21,7 @@ protected:
     }
 
     void Close(const std::string& popup, const Any& result = 0) {
-        Journal::Take();
+        Heard::Take();
         EXPECT_TRUE(Scene::ClosePopup(popup, result));
         Settle();
     }
@@ -42,7 +42,7 @@ TEST_F(PopupTest, OnlyTheTopOfTheStackTakesTouches) {
     EXPECT_TRUE(Clicks("B"));
 
     Close("B", 5);
-    EXPECT_THAT(Journal::Take(), ElementsAre("B will leave", "B leave", "B gave 5"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("B will leave", "B leave", "B gave 5"));
     EXPECT_FALSE(Clicks("Title"));
     EXPECT_TRUE(Clicks("A"));
     Close("A");
@@ -55,17 +55,17 @@ TEST_F(PopupTest, QueuedPopupsTakeTheLevelInTurn) {
     Scene::QueuePopup("B", 2, NoteResult("B"));
     Scene::QueuePopup("C", 3, NoteResult("C"));
     Settle();
-    EXPECT_THAT(Journal::Take(), ElementsAre("A exchange", "A enter 1", "A did enter"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("A exchange", "A enter 1", "A did enter"));
     const float level = Depth("A");
 
     Close("A", 10);
-    EXPECT_THAT(Journal::Take(), ElementsAre("A will leave", "A leave", "A gave 10", "B exchange",
-                                             "B enter 2", "B did enter"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("A will leave", "A leave", "A gave 10", "B exchange", "B enter 2",
+                                           "B did enter"));
     EXPECT_EQ(Depth("B"), level);
     EXPECT_FALSE(Clicks("Title"));
     Close("B");
     Close("C", 30);
-    EXPECT_EQ(Journal::Take().back(), "C gave 30");
+    EXPECT_EQ(Heard::Take().back(), "C gave 30");
     EXPECT_TRUE(Clicks("Title"));
 }
 
@@ -96,6 +96,15 @@ TEST_F(PopupTest, RefusesToCloseWhileOneMovesAndToOpenOneTwice) {
     }
 }
 
+TEST_F(PopupTest, APopupMadeLaterIsRegisteredOnce) {
+    SceneObject& late = Member::Add<NotingPopup>("Late").object();
+    EXPECT_TRUE(Scene::RegistPopup(late));
+    EXPECT_FALSE(IsShown("Late"));
+    EXPECT_TRUE(Scene::ShowPopup("Late"));
+    EXPECT_FALSE(Scene::RegistPopup(late));
+    EXPECT_TRUE(IsShown("Late"));
+}
+
 TEST_F(PopupTest, ReopensAPopupThatIsStillClosing) {
     Open("A");
     Scene::ClosePopup("A");
@@ -107,17 +116,17 @@ TEST_F(PopupTest, ReopensAPopupThatIsStillClosing) {
 TEST_F(PopupTest, WaitsForAnAdvertAndThenSkipsTheAnimation) {
     ads.due = {"A in", "A out"};
     Open("A");
-    EXPECT_THAT(Journal::Take(), ElementsAre("advert A in"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("advert A in"));
     ads.close(true);
-    EXPECT_THAT(Journal::Take(), ElementsAre("A exchange", "A enter", "A did enter"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("A exchange", "A enter", "A did enter"));
     Close("A");
-    EXPECT_THAT(Journal::Take(), ElementsAre("advert A out"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("advert A out"));
     ads.close(false);
-    EXPECT_THAT(Journal::Take(), ElementsAre("A will leave", "A leave", "A gave 0"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("A will leave", "A leave", "A gave 0"));
 
     ads.rich = true;
     Open("A");
-    EXPECT_EQ(Journal::Take().front(), "A exchange");
+    EXPECT_EQ(Heard::Take().front(), "A exchange");
 }
 
 TEST_F(PopupTest, ThePanelTravelsTheHeightOfTheViewAsItIsNow) {

@@ -17,9 +17,9 @@ protected:
 
     Lines AfterBackKey(float secondsLater) {
         Advance(secondsLater);
-        Journal::Take();
+        Heard::Take();
         PressBack();
-        return Journal::Take();
+        return Heard::Take();
     }
 };
 
@@ -43,6 +43,20 @@ TEST_F(SceneLockTest, UnlockingOverAPopupLeavesTheScreenCurtained) {
     Scene::Unlock();
     EXPECT_TRUE(Clicks("A"));
     EXPECT_FALSE(Clicks("Title"));
+}
+
+TEST_F(SceneLockTest, AnOverlayTakesTouchesOnlyWhileShownAndUnlocked) {
+    EXPECT_EQ(Scene::TopOverlayCamera(), nullptr);
+    Scene::ShowOverlay("Hud");
+    EXPECT_EQ(Scene::TopOverlayCamera(), Scene::GetCamera(&Object("Hud")));
+    EXPECT_TRUE(Clicks("Hud"));
+    EXPECT_TRUE(Clicks("Title"));
+    Scene::Lock();
+    EXPECT_FALSE(Clicks("Hud"));
+    Scene::Unlock();
+    Scene::CloseOverlay("Hud");
+    EXPECT_THAT(Heard::Take(), ElementsAre("Hud leave"));
+    EXPECT_TRUE(Clicks("Title"));
 }
 
 TEST_F(SceneLockTest, ARaisedCurtainFollowsTheWindow) {

@@ -17,10 +17,11 @@ namespace pinloop {
 
 using Lines = std::vector<std::string>;
 
-struct Journal {
-    static void Note(std::string line) { State<Journal>().lines.push_back(std::move(line)); }
+// The messages and clicks that the members have had.
+struct Heard {
+    static void Note(std::string line) { State<Heard>().lines.push_back(std::move(line)); }
     // What was noted since the last call.
-    static Lines Take() { return std::exchange(State<Journal>().lines, {}); }
+    static Lines Take() { return std::exchange(State<Heard>().lines, {}); }
 
     Lines lines;
 };
@@ -33,7 +34,7 @@ public:
     void OnOrientationChanged(ScreenOrientation) override { Note("turned"); }
 
 protected:
-    void Note(const std::string& what) const { Journal::Note(name() + " " + what); }
+    void Note(const std::string& what) const { Heard::Note(name() + " " + what); }
     void NoteEntry(const Any& param) const {
         const auto* member = std::any_cast<Ref<SceneObject>>(&param);
         Note(member && *member == &object() ? "enter" : "enter " + ToText(param));
@@ -65,7 +66,7 @@ struct ScriptedAds final : UiAds {
         return due.contains(Label(zone, isEnter));
     }
     void ShowInterstitial(const std::string& zone, bool isEnter, std::function<void(bool)> onClose) override {
-        Journal::Note("advert " + Label(zone, isEnter));
+        Heard::Note("advert " + Label(zone, isEnter));
         close = std::move(onClose);
     }
     bool Running() override { return running; }
@@ -107,17 +108,17 @@ protected:
     void Enter(const std::string& screen) {
         Scene::ChangeTo(screen);
         Settle();
-        Journal::Take();
+        Heard::Take();
     }
 
     void Settle() { Advance(1.5f); }
 
     // Taps the member's button and says whether that was a click.
     bool Clicks(const std::string& member) {
-        Journal::Take();
+        Heard::Take();
         Tap(*Scene::FindInChildren(Object(member), "button"));
         Step(2);
-        return std::ranges::count(Journal::Take(), member + " click") == 1;
+        return std::ranges::count(Heard::Take(), member + " click") == 1;
     }
 
     static bool IsShown(std::string_view name) { return World::Find(name) != nullptr; }
@@ -129,8 +130,7 @@ private:
         SceneObject& button = parent.AddChild("button", position);
         button.AddComponent<SlicedSprite>("ui/button_primary").SetSize({2.6f, 1.8f});
         button.AddComponent<BoxCollider>(Vec3(2.6f, 1.8f, 1));
-        button.AddComponent<SpriteUIItem>().OnClick.Add(button,
-                                                        [member] { Journal::Note(member + " click"); });
+        button.AddComponent<SpriteUIItem>().OnClick.Add(button, [member] { Heard::Note(member + " click"); });
     }
 
     static void AddScreen(const std::string& name, Color color) {

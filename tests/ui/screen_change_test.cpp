@@ -13,18 +13,18 @@ using ScreenChangeTest = SceneStage;
 TEST_F(ScreenChangeTest, SendsItsMessagesInOrderAroundTheTransition) {
     Enter("Title");
     EXPECT_FALSE(IsShown("Play") || IsShown("A") || IsShown("Hud"));
-    Scene::onSceneLeaved().Add(Owner::Nobody(), [] { Journal::Note("left"); });
-    Scene::onSceneEntered().Add(Owner::Nobody(), [] { Journal::Note("entered"); });
+    Scene::onSceneLeaved().Add(Owner::Nobody(), [] { Heard::Note("left"); });
+    Scene::onSceneEntered().Add(Owner::Nobody(), [] { Heard::Note("entered"); });
 
     Scene::ChangeTo("Play", 7);
     Advance(0.4f);
-    EXPECT_THAT(Journal::Take(), ElementsAre("Title will leave"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("Title will leave"));
     Advance(0.5f);
-    EXPECT_THAT(Journal::Take(),
+    EXPECT_THAT(Heard::Take(),
                 ElementsAre("Title leave", "left", "Play exchange", "Play enter 7", "entered"));
     EXPECT_TRUE(Scene::IsLocked());
     Advance(0.2f);
-    EXPECT_THAT(Journal::Take(), ElementsAre("Play did enter"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("Play did enter"));
     EXPECT_FALSE(Scene::IsLocked() || IsShown("Title"));
     EXPECT_THAT(Errors(), IsEmpty());
 }
@@ -59,7 +59,7 @@ TEST_F(ScreenChangeTest, UnknownNamesAreLoggedAndChangeNothing) {
         EXPECT_EQ(Logged(std::string("'Nothing'_") + text), 1) << text;
     }
     EXPECT_EQ(Scene::TransitionName(), "Fade");
-    EXPECT_THAT(Journal::Take(), IsEmpty());
+    EXPECT_THAT(Heard::Take(), IsEmpty());
     EXPECT_TRUE(Clicks("Title"));
 }
 
@@ -90,7 +90,7 @@ TEST_F(ScreenChangeTest, AnAdvertThatIsDueReplacesTheCover) {
         Scene::ChangeTo("Play");
         EXPECT_EQ(Scene::IsLocked(), c.rich);
         Settle();
-        EXPECT_EQ(Journal::Take().at(1), c.secondLine);
+        EXPECT_EQ(Heard::Take().at(1), c.secondLine);
         EXPECT_TRUE(Clicks("Play"));
     }
 }
@@ -101,12 +101,12 @@ TEST_F(ScreenChangeTest, ABroadcastReachesTheScreenThePopupsFromTheTopAndTheOver
     Scene::ShowOverlay("Hud");
     Scene::ShowPopup("A");
     Scene::ShowPopup("B");
-    Journal::Take();
+    Heard::Take();
 
     EXPECT_TRUE(Scene::SendMessage<IHandlerBase>("OnEscape"));
-    EXPECT_THAT(Journal::Take(), ElementsAre("Title escape", "B escape", "A escape", "Hud escape"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("Title escape", "B escape", "A escape", "Hud escape"));
     Scene::SendMessage<IUIOverlay>("OnEscape");
-    EXPECT_THAT(Journal::Take(), ElementsAre("Hud escape"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("Hud escape"));
 }
 
 TEST_F(ScreenChangeTest, LookUpsFindTheMemberAroundAnObject) {
@@ -147,11 +147,11 @@ TEST_F(EngineSceneChangeTest, DropsThePopupsAndEntersTheNewScene) {
     EXPECT_EQ(Scene::CurrentPopup(), nullptr);
     Advance(0.9f);
     EXPECT_NEAR(Scene::LoadingProgress(), 0.5f, 0.05f);
-    Journal::Take();
+    Heard::Take();
     Advance(3);
 
-    EXPECT_THAT(Journal::Take(), ElementsAre("Title will leave", "Title leave", "Play exchange",
-                                             "Play enter 3", "Play did enter"));
+    EXPECT_THAT(Heard::Take(), ElementsAre("Title will leave", "Title leave", "Play exchange", "Play enter 3",
+                                           "Play did enter"));
     EXPECT_THAT(Errors(), ElementsAre(testing::HasSubstr("Deleted_Queue_Popup!_C"),
                                       testing::HasSubstr("UnClosed_Popup!_B_A")));
     EXPECT_EQ(Scene::LoadingProgress(), 1);

@@ -1,7 +1,6 @@
 // The table of transitions, and which of them a change uses.
 #include "foundation/diagnostics/debugger.h"
 #include "ui/scene/scene_state.h"
-#include "ui/transitions/gui_scene_spotlight.h"
 #include "ui/transitions/transitions.h"
 #include "ui/ui_ads.h"
 
@@ -18,10 +17,10 @@ struct TransitionTable {
 
     FadeTransition fade;
     DelayTransition delay;
-    SpotlightTransition circle{GUISceneSpotlight::kCircle};
-    SpotlightTransition star{GUISceneSpotlight::kStar};
-    SpotlightTransition hexagon{GUISceneSpotlight::kHexagon};
-    SpotlightTransition custom{GUISceneSpotlight::kCustom};
+    SpotlightTransition circle;
+    StarSpotlightTransition star;
+    HexagonSpotlightTransition hexagon;
+    CustomTransition custom;
     InterstitialTransition interstitial;
     Transition* chosen = &fade;
 };

@@ -2,7 +2,6 @@
 
 #include "foundation/diagnostics/debugger.h"
 #include "ui/transitions/gui_scene_fader.h"
-#include "ui/transitions/gui_scene_spotlight.h"
 #include "ui/ui_ads.h"
 
 namespace pinloop {
@@ -28,12 +27,12 @@ Routine DelayTransition::CoTransitionIn(float duration) {
 
 Routine SpotlightTransition::CoTransitionIn(float duration) {
     co_await Seconds{kSecondsSpotlightStaysShut};
-    GUISceneSpotlight::Hide(duration, mode_);
+    GUISceneSpotlight::Hide(duration, Name());
     co_await Seconds{duration};
 }
 
 Routine SpotlightTransition::CoTransitionOut(float duration) {
-    GUISceneSpotlight::Show(duration, mode_);
+    GUISceneSpotlight::Show(duration, Name());
     co_await Seconds{duration};
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ui/transitions/gui_scene_spotlight.h"
 #include "ui/transitions/transition.h"
 
 namespace pinloop {
@@ -23,17 +24,27 @@ public:
     Routine CoTransitionOut(float duration) override { return CoTransitionIn(duration); }
 };
 
-// Closes and opens a hole. It is named after its mode of `GUISceneSpotlight`, which gives the hole's shape.
-class SpotlightTransition final : public Transition {
+// Closes and opens a hole. The name is also the mode of `GUISceneSpotlight`, which gives the hole's shape.
+class SpotlightTransition : public Transition {
 public:
-    explicit SpotlightTransition(std::string_view mode) : mode_(mode) {}
+    std::string_view Name() const override { return GUISceneSpotlight::kCircle; }
+    Routine CoTransitionIn(float duration) final;
+    Routine CoTransitionOut(float duration) final;
+};
 
-    std::string_view Name() const override { return mode_; }
-    Routine CoTransitionIn(float duration) override;
-    Routine CoTransitionOut(float duration) override;
+class StarSpotlightTransition final : public SpotlightTransition {
+public:
+    std::string_view Name() const override { return GUISceneSpotlight::kStar; }
+};
 
-private:
-    std::string mode_;
+class HexagonSpotlightTransition final : public SpotlightTransition {
+public:
+    std::string_view Name() const override { return GUISceneSpotlight::kHexagon; }
+};
+
+class CustomTransition final : public SpotlightTransition {
+public:
+    std::string_view Name() const override { return GUISceneSpotlight::kCustom; }
 };
 
 // Shows an advert in place of a cover. The change goes on underneath, and the lock is the ad manager's.
