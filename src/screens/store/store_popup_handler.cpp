@@ -20,8 +20,7 @@ constexpr WeekdayGate kFreeCoinsGate{"rewardfreecoin"};
 constexpr float kStarSpeed = 3;
 constexpr float kStarLift = 3;
 
-struct StorePopupState {
-    bool shown = false;
+struct StoreEvents {
     Event<> onChangeItemCount;
 };
 
@@ -37,9 +36,7 @@ void StorePopupHandler::Describe(TypeInfo& type) {
         .Method("InvalidateButtons", &StorePopupHandler::InvalidateButtons);
 }
 
-bool StorePopupHandler::iShow() { return State<StorePopupState>().shown; }
-
-Event<>& StorePopupHandler::onChangeItemCount() { return State<StorePopupState>().onChangeItemCount; }
+Event<>& StorePopupHandler::onChangeItemCount() { return State<StoreEvents>().onChangeItemCount; }
 
 bool StorePopupHandler::FreeHintYet() { return kFreeCoinsGate.IsOpen(); }
 
@@ -50,18 +47,13 @@ void StorePopupHandler::SetFreeHintYet(bool yet) {
     Wallet::Save();
 }
 
-void StorePopupHandler::OnEnterPopup(const Any&) {
-    State<StorePopupState>().shown = true;
-    onChangeItemCount().Add(this, &StorePopupHandler::InvalidateCoin);
+void StorePopupHandler::Awake() { onChangeItemCount().Add(this, &StorePopupHandler::InvalidateCoin); }
+
+void StorePopupHandler::OnShow(const Any&) {
     InvalidateCoin();
     rewardFreeHintObj->SetActive(Context::AdManager()->IsPossibleToShowVideo() && FreeHintYet());
     btnRestore->SetActive(IsAppleStore());
     if (btnAdfree && Wallet::GetItemCount(kAdFreeId) != 0) btnAdfree->SetActive(false);
-}
-
-void StorePopupHandler::OnLeavePopup() {
-    State<StorePopupState>().shown = false;
-    onChangeItemCount().Remove(this);
 }
 
 void StorePopupHandler::OnEscape() { Scene::ClosePopup(kName); }

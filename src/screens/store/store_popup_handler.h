@@ -3,14 +3,14 @@
 
 #include "engine/core/event.h"
 #include "engine/render/text_mesh.h"
-#include "ui/scene/handlers.h"
+#include "screens/scenery/shown_popup.h"
 
 namespace pinloop {
 
 class SpriteUIItem;
 
 // An item's button is named "<label>|<catalogue id>".
-class StorePopupHandler final : public Component, public IPopupWnd {
+class StorePopupHandler final : public ShownPopup<StorePopupHandler> {
 public:
     static constexpr const char* kName = "StorePopup";
     // The id in the name of the free coins' button.
@@ -20,9 +20,7 @@ public:
 
     static void Describe(TypeInfo& type);
 
-    // The popup is open.
-    static bool iShow();
-    // Raised when the popup has changed what the wallet holds.
+    // Raised when this popup or the daily reward has changed what the wallet holds.
     static Event<>& onChangeItemCount();
     // Today's free coins are still to be had. Only setting it to false has an effect.
     static bool FreeHintYet();
@@ -37,9 +35,9 @@ public:
     Ref<Transform> rewardTr;
 
 private:
-    void DoDataExchange() override {}
-    void OnEnterPopup(const Any& param) override;
-    void OnLeavePopup() override;
+    void Awake() override;
+
+    void OnShow(const Any& param) override;
     void OnEscape() override;
     void OnClick(SpriteUIItem& item);
     void OnClickRestore();

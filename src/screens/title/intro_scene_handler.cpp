@@ -14,6 +14,7 @@
 #include "puzzle/data/data_container.h"
 #include "puzzle/flow/pack_prompts.h"
 #include "screens/director/director.h"
+#include "screens/exit/exit_popup_handler.h"
 #include "screens/packs/package_scene_handler.h"
 #include "screens/packs/packs.h"
 #include "screens/store/shopping.h"
@@ -122,7 +123,12 @@ void IntroSceneHandler::InvalidateAB() {
 
 void IntroSceneHandler::UpdatePositionBanner() { bannerAnchor->UpdatePosition(); }
 
-void IntroSceneHandler::OnEscape() { Scene::ShowPopup("ExitPopup"); }
+void IntroSceneHandler::OnEscape() {
+    Scene::ShowPopup(ExitPopupHandler::kName, {}, [](const Any& result) {
+        using Result = ExitPopupHandler::EXIT_RESULT;
+        if (std::any_cast<Result>(result) == Result::QUIT) Application::Quit();
+    });
+}
 
 void IntroSceneHandler::OnClick(SpriteUIItem& item) {
     Director::LoadWavFile("click");
