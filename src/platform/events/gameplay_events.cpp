@@ -6,6 +6,7 @@
 #include "engine/runtime/time.h"
 #include "foundation/diagnostics/debugger.h"
 #include "platform/core/profile.h"
+#include "platform/events/backend_wait.h"
 
 namespace pinloop {
 namespace {
@@ -22,8 +23,11 @@ EventParams ItemParams(std::string_view item, int count, int total, std::string_
 
 void StageTimer::Start(const std::string& stage) {
     if (Prefs::HasKey(parkingKey_)) {
-        logger_(kStageEvent,
-                {kInterrupted, Prefs::GetFloat(parkingKey_), Profile::LastStageName(), kNoStars});
+        // The first stage of a run starts before analytics has.
+        const EventParams params{kInterrupted, Prefs::GetFloat(parkingKey_), Profile::LastStageName(),
+                                 kNoStars};
+        WhenBackendIsReady("an interrupted stage",
+                           [logger = logger_, params] { logger(kStageEvent, params); });
         Prefs::DeleteKey(parkingKey_);
     }
     Debugger::Log(fmt::format("{}.startStageEvent: {} T:{:.3f}", label_, stage, Time::GameTime()));
