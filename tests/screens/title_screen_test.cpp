@@ -66,6 +66,7 @@ TEST_F(TitleTest, TheLeaderboardNeedsANetworkAndASignIn) {
 }
 
 TEST_F(TitleTest, TheSupportMailHasAnEscapedSubject) {
+    settings["support.mail"] = std::string("help@pinloop.example");
     BootInto("IntroScene");
     Click("btnContact");
     EXPECT_THAT(
