@@ -13,6 +13,7 @@
 #include "platform/core/context.h"
 #include "platform/core/platform.h"
 #include "platform/events/analytics_helper.h"
+#include "platform/events/backend_wait.h"
 #include "platform/events/business_analytics.h"
 
 namespace pinloop {
@@ -111,7 +112,9 @@ void IAPHelper::OnInitialized() {
     }
     isInitialized_ = true;
     initRequested_ = false;
-    AnalyticsHelper::logEvent("IAPHelper.Initialized", {"success"});
+    // At start-up the store may be ready before analytics is.
+    WhenBackendIsReady("the store's start",
+                       [] { AnalyticsHelper::logEvent("IAPHelper.Initialized", {"success"}); });
     Platform::SafeCallback(std::exchange(initCallback_, nullptr), NameOf(RESULT::success));
 
     // This store restores without asking the player anything, so owned items come back at every start.

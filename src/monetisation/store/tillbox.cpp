@@ -14,6 +14,7 @@
 #include "platform/core/platform.h"
 #include "platform/core/profile.h"
 #include "platform/events/analytics_helper.h"
+#include "platform/events/backend_wait.h"
 #include "platform/native/native_interface.h"
 #include "services/stand_in/stand_in.h"
 
@@ -101,7 +102,10 @@ void Tillbox::PrepareStore(StoreCallback callback) {
 
 void Tillbox::PrepareStoreAndReport(std::function<void()> onReady) {
     PrepareStore([onReady = std::move(onReady)](const std::string& result) {
-        AnalyticsHelper::logEvent("Tillbox.PrepareStore", {Verdict(result), result});
+        // At start-up the store may be ready before analytics is.
+        WhenBackendIsReady("the store's start", [result] {
+            AnalyticsHelper::logEvent("Tillbox.PrepareStore", {Verdict(result), result});
+        });
         if (IsSuccess(result)) Platform::SafeCallback(onReady);
     });
 }
