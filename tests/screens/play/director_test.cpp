@@ -4,6 +4,7 @@
 
 #include "engine/data/files.h"
 #include "engine/render/compositor.h"
+#include "engine/runtime/state.h"
 #include "foundation/notifications/alarm.h"
 #include "puzzle/flow/progress.h"
 #include "screens/boot/game_scenes.h"
