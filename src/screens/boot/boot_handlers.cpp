@@ -3,7 +3,6 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/engine_scenes.h"
 #include "platform/consent/zt_consent.h"
-#include "platform/events/backend_wait.h"
 #include "platform/events/velta_light.h"
 #include "screens/boot/game_scenes.h"
 #include "ui/busy/indicator_with_message.h"
@@ -14,11 +13,7 @@ void EmptyScene::Start() { EngineScenes::Load(GameScenes::kLoading); }
 
 void LoadingHandler::Start() {
     ZTConsent::Begin([] {
-        // Analytics starts with the main scene, and drops what it is told before.
-        const auto seconds = static_cast<float>(Time::RealTime());
-        WhenBackendIsReady("the load time", [seconds] {
-            VELTALight::logEvent("LoadCompleteTime", {seconds, "IN"});
-        });
+        VELTALight::logEvent("LoadCompleteTime", {static_cast<float>(Time::RealTime()), "IN"});
         EngineScenes::Load(GameScenes::kMain);
         IndicatorWithMessage::Show("Loading");
     });

@@ -60,7 +60,9 @@ void AddPopups() {
 void BuildMainScene() {
     // The director wakes first, so that the screens find the services running.
     SceneObject::Create("Director").AddComponent<Director>(AddNightSky());
-    Resources::Instantiate(SoundManager::kTemplate);
+    // There can be only one, and an old main scene lives until its successor has woken.
+    if (!World::FindComponent<SoundManager>())
+        Resources::Instantiate(SoundManager::kTemplate)->KeepAcrossScenes();
     Effects::AddLayer();
     Member::AddRoots();
     AddScreens();

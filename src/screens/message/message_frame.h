@@ -9,7 +9,7 @@ class MessageFrame final {
 public:
     enum class Slot { Left, Center, Right };
 
-    static constexpr Vec3 kPictureAt{0, 2.3f, 0};
+    static constexpr Vec3 kPictureAt{0, 2.4f, 0};
 
     // The well that the text lies in.
     static SceneObject& AddTextArea(SceneObject& panel);

@@ -13,7 +13,7 @@ void AddScore(TimeAttackClearPopupHandler& handler, SceneObject& panel) {
     AddPicture(panel, "shine", "rewards/shine", trophyAt, 7.5f).color = look::kGold.WithAlpha(0.45f);
     AddPicture(panel, "trophy", "rewards/trophy_perfect", trophyAt, 3.7f);
     handler.txtLevel = AddLabel(panel, "txtLevel", "1", {0, 0.7f, 0}, {.size = 1.9f, .color = look::kGold});
-    AddLabel(panel, "txtCaption", "Level reached", {0, -0.75f, 0},
+    AddLabel(panel, "txtCaption", "Level reached", {0, -0.87f, 0},
              {.size = 0.55f, .color = look::kMutedText});
     handler.bestCrownObj = AddPicture(panel, "bestCrown", "rewards/crown", {-2.3f, 1.1f, 0}, 1.6f).object();
     handler.bestCrownObj->transform().SetLocalAngle(14);

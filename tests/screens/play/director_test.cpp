@@ -57,22 +57,22 @@ TEST_F(DirectorTest, APlayerWhoHasClearedEverythingStartsOnTheTitleWithItsMusic)
     EXPECT_THAT(sounds, Contains(HasSubstr("intro_bgm")));
 }
 
-TEST_F(DirectorTest, MissingLevelDataIsSaidOnAScreenThatCanBeLeft) {
+TEST_F(DirectorTest, WithoutLevelDataEveryScreenStaysUsable) {
     const TempFolder broken;
     ASSERT_FALSE(WriteFile(broken.path() / "Data.Root.bin.bytes", "not level data"));
     config.resourceFolders.insert(config.resourceFolders.begin(), broken.path());
     Boot(Cleared(4));
     Advance(3);
-    SaveScreenshot("no_data");
-    if (ScreenName() == "PlayScene") {
-        EXPECT_EQ(TextOf("txtStage"), "This level could not be loaded.");
-        Click("btnHint");
-        EXPECT_EQ(Coins(), 9);
-        Click("btnPause");
-    }
-    Back();
-    Back();
-    EXPECT_EQ(ScreenName(), "IntroScene");
+    EXPECT_EQ(ScreenName(), "PackageScene");
+
+    Director::SetPurchasedTimeAttack();
+    Click("BtnTimeAttack");
+    Click("btnCenter");
+    EXPECT_EQ(TextOf("txtStage"), "This level could not be loaded.");
+    Click("btnHint");
+    EXPECT_EQ(Coins(), 9);
+    Click("btnPause");
+    EXPECT_EQ(ScreenName(), "PackageScene");
     Quit();
     ClearLog();
 }
