@@ -14,11 +14,17 @@ namespace {
 using Device = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
 using Context = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
 
+// OpenAL Soft's recorder rewinds its file whenever it is paused, and then writes over it.
+bool IsRecorder(ALCdevice* device) {
+    const ALCchar* name = alcGetString(device, ALC_ALL_DEVICES_SPECIFIER);
+    return name && std::string_view(name) == "Wave File Writer";
+}
+
 class OpenAlAudio final : public AudioDevice {
 public:
     OpenAlAudio(Device device, Context context) : device_(std::move(device)), context_(std::move(context)) {
         alcMakeContextCurrent(context_.get());
-        alcDevicePauseSOFT(device_.get());
+        MixOnlyWhenHeard();
     }
 
     ~OpenAlAudio() override {
@@ -76,8 +82,9 @@ private:
 
     // The mixer's thread would otherwise keep a silent game awake.
     void MixOnlyWhenHeard() {
-        const bool heard =
-            std::ranges::any_of(sources_, [](const auto& entry) { return !entry.second.paused; });
+        const bool heard = recording_ || std::ranges::any_of(sources_, [](const auto& entry) {
+                               return !entry.second.paused;
+                           });
         if (std::exchange(mixing_, heard) == heard) return;
         heard ? alcDeviceResumeSOFT(device_.get()) : alcDevicePauseSOFT(device_.get());
     }
@@ -86,7 +93,8 @@ private:
     Context context_;
     std::map<AudioClipRef, ALuint> buffers_;
     std::map<int, Source> sources_;
-    bool mixing_ = false;
+    const bool recording_ = IsRecorder(device_.get());
+    bool mixing_ = true;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/runtime/state.h"
 #include "platform/core/platform.h"
 #include "platform/events/analytics_helper.h"
+#include "platform/events/backend_wait.h"
 #include "platform/events/collector_request.h"
 #include "platform/native/native_interface.h"
 #include "platform/web/zentro_request.h"
@@ -24,7 +25,9 @@ void VELTALight::Describe(TypeInfo& type) {
 }
 
 void VELTALight::logEvent(std::string_view name, const EventParams& params) {
-    AnalyticsHelper::logEvent(name, params);
+    // The consent and the load time are logged before analytics has started, which would drop them.
+    WhenBackendIsReady(std::string(name),
+                       [name = std::string(name), params] { AnalyticsHelper::logEvent(name, params); });
     Log::Info(DescribeEvent("VELTALight.logEvent:", name, params));
 }
 
