@@ -45,11 +45,40 @@ void Selectable::ShowState() {
 
 void Toggle::Awake() {
     if (checkmark) checkmark->SetEnabled(isOn_);
+    // A copy knows its group, but the group does not know the copy yet.
+    SetGroup(group_.get());
+}
+
+void Toggle::OnCopied(const CopyMap& copies) {
+    copies.Relink(checkmark);
+    copies.Relink(group_);
 }
 
 void Toggle::SetOn(bool on) {
+    Toggle* rival = group_ ? group_->FindOnBeside(this) : nullptr;
+    if (isOn_ && group_ && !group_->allowSwitchOff && !rival) return;
     if (checkmark) checkmark->SetEnabled(on);
-    if (std::exchange(isOn_, on) != on) onValueChanged.Raise(on);
+    if (std::exchange(isOn_, on) == on) return;
+    if (on && rival) rival->SetOn(false);
+    onValueChanged.Raise(on);
+}
+
+void Toggle::SetGroup(ToggleGroup* group) {
+    if (group_)
+        std::erase_if(group_->toggles_, [this](const auto& member) { return !member || member == this; });
+    group_ = group;
+    if (!group) return;
+    group->toggles_.emplace_back(this);
+    if (Toggle* rival = group->FindOnBeside(this); rival && isOn_) rival->SetOn(false);
+}
+
+Toggle* ToggleGroup::activeToggle() const { return FindOnBeside(nullptr); }
+
+Toggle* ToggleGroup::FindOnBeside(const Toggle* excluded) const {
+    for (const Ref<Toggle>& toggle : toggles_) {
+        if (toggle && toggle.get() != excluded && toggle->isOn()) return toggle.get();
+    }
+    return nullptr;
 }
 
 void InputField::SetText(std::string_view text) {

@@ -35,6 +35,8 @@ private:
     void OnClick() override { onClick.Raise(); }
 };
 
+class ToggleGroup;
+
 class Toggle final : public Selectable {
 public:
     static void Describe(TypeInfo& type) { type.Property("isOn", &Toggle::isOn, &Toggle::SetOn); }
@@ -42,6 +44,8 @@ public:
     bool isOn() const { return isOn_; }
     // Raises `onValueChanged` when that is a change.
     void SetOn(bool on);
+    // Null takes it out of its group.
+    void SetGroup(ToggleGroup* group);
 
     // Shown while the toggle is on.
     Ref<Graphic> checkmark;
@@ -50,9 +54,29 @@ public:
 private:
     void Awake() override;
     void OnClick() override { SetOn(!isOn_); }
-    void OnCopied(const CopyMap& copies) override { copies.Relink(checkmark); }
+    void OnCopied(const CopyMap& copies) override;
 
+    Ref<ToggleGroup> group_;
     bool isOn_ = false;
+};
+
+// Keeps at most one of its toggles on.
+class ToggleGroup final : public Component {
+public:
+    // The one that is on, or null.
+    Toggle* activeToggle() const;
+
+    // Otherwise a toggle goes off only when another comes on.
+    bool allowSwitchOff = false;
+
+private:
+    friend class Toggle;
+
+    void OnCopied(const CopyMap&) override { toggles_.clear(); }
+
+    Toggle* FindOnBeside(const Toggle* excluded) const;
+
+    std::vector<Ref<Toggle>> toggles_;
 };
 
 // Takes typing while it is the selected object.

@@ -75,6 +75,7 @@ private:
         selected = nullptr;
         dragCandidate_ = over_;
         pressed_ = Bubble(over_.get(), PointerEventType::Down);
+        Bubble(dragCandidate_.get(), PointerEventType::PotentialDrag);
     }
 
     void Move() {

@@ -5,7 +5,7 @@
 
 namespace pinloop {
 
-enum class PointerEventType { Enter, Exit, Down, Up, Click, Move, BeginDrag, Drag, EndDrag };
+enum class PointerEventType { Enter, Exit, Down, Up, Click, Move, PotentialDrag, BeginDrag, Drag, EndDrag };
 
 struct PointerEvent {
     PointerEventType type = PointerEventType::Down;
@@ -20,7 +20,7 @@ public:
     virtual ~IPointerHandler() = default;
     // True when the event is taken. `Down` and `BeginDrag` rise through the parents until one takes them, and
     // that object then gets `Up` and `Click`, or `Drag` and `EndDrag`. A drag that another object takes ends
-    // the press.
+    // the press. `PotentialDrag` rises likewise at every press, whoever takes its `Down`.
     virtual bool OnPointer(const PointerEvent& event) = 0;
 };
 
