@@ -4,7 +4,7 @@
 
 #include "engine/core/text.h"
 #include "engine/data/resources.h"
-#include "level_check.h"
+#include "puzzle/rules/level_check.h"
 
 namespace pinloop {
 namespace {

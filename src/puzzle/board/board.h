@@ -81,6 +81,8 @@ public:
 
     // Holds from the next load on; null gives the board back to the game.
     void SetEditor(Ref<BoardEditor> editor, EditorRole role);
+    // Shows the level, which is empty or without a fault, with no stroke and none of the signals of a load.
+    void DrawLevel(Level level);
     // Asks no rule. The ropes follow.
     void SetStroke(Path path);
 
@@ -97,7 +99,6 @@ private:
     void BecomeInstance();
     void ResetPlay();
     std::optional<Level> ChooseLevel();
-    void DrawLevel(Level level);
 
     bool AcceptsTouches() const { return !clearCondition_ && !onUndo(); }
     bool TryGrab(DotController& dot);

@@ -1,5 +1,6 @@
 #include "screens/boot/boot_handlers.h"
 
+#include "engine/runtime/application.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/engine_scenes.h"
 #include "platform/consent/zt_consent.h"
@@ -9,7 +10,10 @@
 
 namespace pinloop {
 
-void EmptyScene::Start() { EngineScenes::Load(GameScenes::kLoading); }
+void EmptyScene::Start() {
+    // A designer is no player, and is asked for no consent.
+    EngineScenes::Load(Application::IsEditor() ? GameScenes::kMain : GameScenes::kLoading);
+}
 
 void LoadingHandler::Start() {
     ZTConsent::Begin([] {

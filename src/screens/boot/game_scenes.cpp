@@ -2,12 +2,14 @@
 
 #include "engine/data/resources.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/application.h"
 #include "engine/scene/engine_scenes.h"
 #include "foundation/sound/sound_manager.h"
 #include "screens/boot/boot_handlers.h"
 #include "screens/clear/clear_layout.h"
 #include "screens/daily_reward/daily_reward_popup_layout.h"
 #include "screens/director/director.h"
+#include "screens/editor/editor_scene_layout.h"
 #include "screens/exit/exit_layout.h"
 #include "screens/levels/level_scene_layout.h"
 #include "screens/message/message_layout.h"
@@ -43,6 +45,7 @@ void AddScreens() {
     AddPackageScene();
     AddLevelScene();
     AddPlayScene();
+    if (Application::IsEditor()) AddEditorScene();
 }
 
 void AddPopups() {

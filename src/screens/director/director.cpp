@@ -21,6 +21,7 @@
 #include "puzzle/flow/progress.h"
 #include "puzzle/flow/selection.h"
 #include "puzzle/level/palette.h"
+#include "screens/editor/editor_scene_handler.h"
 #include "screens/scenery/effects.h"
 #include "screens/store/store_popup_handler.h"
 #include "services/social_login/social_login.h"
@@ -46,6 +47,7 @@ struct DirectorState {
 };
 
 void EnterFirstScreen() {
+    if (Application::IsEditor()) return Scene::ChangeTo(EditorSceneHandler::kName);
     Selection& selection = Selection::Get();
     const int pack = Progress::MostRun(0) == 0 ? 0 : Director::GetMostReachIdx();
     if (pack > 0 && pack == selection.PackCount()) {

@@ -16,6 +16,7 @@
 #include "puzzle/flow/selection.h"
 #include "screens/clear/clear_popup_handler.h"
 #include "screens/director/director.h"
+#include "screens/editor/editor_scene_handler.h"
 #include "screens/packs/package_scene_handler.h"
 #include "screens/packs/packs.h"
 #include "screens/pause/pause_popup_handler.h"
@@ -43,13 +44,26 @@ struct CurrentPlayScreen {
     Ref<PlaySceneHandler> handler;
 };
 
-// Null during a time attack.
+// The level comes from the editor, and nothing of it is recorded.
+bool IsPlayTest() { return EditorSceneHandler::editorMode(); }
+
+// Null during a time attack and a play test.
 Data::Level2* LevelOfSelectedPack(int level) {
     const int pack = Selection::Get().selectPackageIdx;
-    return pack < 0 ? nullptr : Root::FindLevel(pack, level - 1);
+    return pack < 0 || IsPlayTest() ? nullptr : Root::FindLevel(pack, level - 1);
 }
 
-void LeaveScreen(bool toPacks) { Scene::ChangeTo(toPacks ? PackageSceneHandler::kName : "LevelScene"); }
+std::string LevelTitle(int level) {
+    if (IsPlayTest()) return EditorSceneHandler::Instance()->PlayTestTitle();
+    const Selection& selection = Selection::Get();
+    if (selection.IsTimeAttackMode()) return "";
+    return fmt::format("{} {}", ShownPackName(selection.selectPackageIdx), level);
+}
+
+void LeaveScreen(bool toPacks) {
+    if (IsPlayTest()) return Scene::ChangeTo(EditorSceneHandler::kName);
+    Scene::ChangeTo(toPacks ? PackageSceneHandler::kName : "LevelScene");
+}
 
 }  // namespace
 
@@ -90,7 +104,7 @@ void PlaySceneHandler::OnEnterScene(const Any& param) {
     ChooseLevel(requested ? *requested : START_LEVEL);
     board->LoadLevel(levelIdx_);
     InvalidateCoin();
-    tutorial->Begin(Selection::Get().selectPackageIdx, levelIdx_);
+    if (!IsPlayTest()) tutorial->Begin(Selection::Get().selectPackageIdx, levelIdx_);
     if (IsTimeAttackMode()) timeAttack->InitTimeAttack();
 
     Director::InvalidateShopButtons();
@@ -104,6 +118,10 @@ void PlaySceneHandler::OnLeaveScene() {
 }
 
 void PlaySceneHandler::ChooseLevel(int requested) {
+    if (const EditorSceneHandler* editor = EditorSceneHandler::Instance()) {
+        editor->LendLevelTo(*board);
+        return SetLevelIdx(editor->targetLevel);
+    }
     board->SetPackName(fmt::format("pack{}", Selection::Get().selectPackageIdx + 1));
     board->pack1 = GetFileList(board->packName());
     SetLevelIdx(requested > board->GetPackLength() ? START_LEVEL : requested);
@@ -112,15 +130,13 @@ void PlaySceneHandler::ChooseLevel(int requested) {
 void PlaySceneHandler::SetLevelIdx(int level) {
     levelIdx_ = level;
     // After a pack's last level the board counts on, to a level that nobody should read of.
-    if (level > board->GetPackLength()) return;
-    txtLevel->SetText(IsTimeAttackMode()
-                          ? ""
-                          : fmt::format("{} {}", ShownPackName(Selection::Get().selectPackageIdx), level));
+    if (level > board->GetPackLength() && !IsPlayTest()) return;
+    txtLevel->SetText(LevelTitle(level));
     manObj->transform().SetLocalPosition({txtLevel->localBounds().min.x - kManGap, 0, 0});
 }
 
 void PlaySceneHandler::RestartLevel() {
-    Director::EndStageEvent();
+    if (!IsPlayTest()) Director::EndStageEvent();
     board->LoadLevel(Board::kCurrentLevel);
 }
 
@@ -224,6 +240,7 @@ void PlaySceneHandler::OnClick(SpriteUIItem& item) {
 
 void PlaySceneHandler::OnEscape() {
     if (!iShow_ || IsBoardBusy() || IsTeaching() || Scene::IsPopupClosing()) return;
+    if (IsPlayTest()) return Scene::ChangeTo(EditorSceneHandler::kName);
     Director::EndStageEvent();
     iShow_ = false;
     Scene::ShowPopup(PausePopupHandler::kName, {}, Guarded(this, [this](const Any& result) {

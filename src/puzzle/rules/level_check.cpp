@@ -1,4 +1,4 @@
-#include "level_check.h"
+#include "puzzle/rules/level_check.h"
 
 #include <fmt/format.h>
 
