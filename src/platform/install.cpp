@@ -12,9 +12,12 @@
 #include "platform/events/analytics_helper.h"
 #include "platform/events/ui_event_log.h"
 #include "platform/events/velta_light.h"
+#include "platform/match/match.h"
 #include "platform/native/memory_reporter.h"
 #include "platform/native/share.h"
 #include "platform/push/push.h"
+#include "platform/quests/quest_manager.h"
+#include "platform/social/boaster.h"
 #include "platform/social/social_info_reporter.h"
 #include "platform/social/social_platform_context.h"
 #include "platform/support/help_desk_manager.h"
@@ -36,6 +39,7 @@ void InstallPlatform() {
     Registry::Add<Platform, Module, Profile, NativeInterface, Share, MemoryReporter>();
     Registry::Add<ControlCenter, Encryptor, Push, SocialInfoReporter>();
     Registry::Add<VELTAHelper, VELTALight, AnalyticsHelper, AnalyticsEvent>();
+    Registry::Add<Boaster, Match, QuestManager>();
     AddConsentTemplates();
     Module::AddPart(ModuleOrder::Platform, PlatformContext::AddTo);
     Module::AddComponent<VELTAHelper>(ModuleOrder::EventLog);

@@ -1,4 +1,4 @@
-// The game service: sign-in, leaderboards, achievements and player statistics.
+// The game service: sign-in, leaderboards, achievements, player statistics and real-time rooms.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace pinloop {
+
+class RealTimeClient;
 
 struct AchievementDescription {
     std::string id;
@@ -77,6 +79,9 @@ public:
     virtual void ReportProgress(const std::string& key, double percent, Done done) = 0;
     virtual void ShowAchievements() = 0;
     virtual void ShowLeaderboards() = 0;
+
+    // A room needs a player who is signed in.
+    virtual RealTimeClient& RealTime() = 0;
 };
 
 }  // namespace pinloop

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "services/game_services/game_service.h"
 #include "services/game_services/player_record.h"
+#include "services/game_services/rooms/local_real_time_client.h"
 
 namespace pinloop {
 
@@ -32,6 +33,8 @@ public:
     void ShowAchievements() override;
     void ShowLeaderboards() override;
 
+    RealTimeClient& RealTime() override { return realTime_; }
+
     const Configuration& configuration() const { return configuration_; }
     PlayerRecord& record();
 
@@ -49,6 +52,7 @@ private:
     Configuration configuration_;
     std::optional<PlayerRecord> record_;
     std::vector<Done> awaitingSignIn_;
+    LocalRealTimeClient realTime_{*this};
     int daysAway_ = 0;
     // The real time up to which `minutesPlayed` is counted.
     double countedUntil_ = 0;
