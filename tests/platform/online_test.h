@@ -13,7 +13,7 @@
 
 namespace pinloop {
 
-// Like the real wallet, it saves the preferences with every gain.
+// Unlike the real wallet, it saves with every gain.
 class ToyWallet final : public GiftReceiver {
 public:
     static int Count(const std::string& id) { return Prefs::GetInt("wallet_" + id); }

@@ -19,6 +19,7 @@ void Quest::Store(STATE value) {
     Prefs::SetInt(Key(), static_cast<int>(value));
     if (value == STATE::REWARDED && manager_) {
         GiftReceiver::Get().Gain(RewardItemName(), RewardCount(), /*where=*/"");
+        GiftReceiver::Get().SaveWallet();
     }
     Prefs::Save();
 }

@@ -14,7 +14,7 @@ namespace {
 
 using Result = SocialLogin::Result;
 
-constexpr const char* kNotice = "Test social network: nothing leaves this computer";
+constexpr const char* kNotice = "Test social network: nothing is sent";
 constexpr const char* kCancelButton = "btnSheetCancel";
 // Comes with every log-in.
 constexpr const char* kBasicPermission = "basic_profile";

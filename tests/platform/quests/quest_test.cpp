@@ -31,6 +31,19 @@ private:
     bool met_;
 };
 
+// As in the real wallet, a gain is lost unless the wallet is saved.
+class UnsavedWallet final : public GiftReceiver {
+public:
+    void Gain(const std::string&, int count, const std::string&) override { coins_ += count; }
+    void SaveWallet() override {
+        Prefs::SetInt("wallet_coin", coins_);
+        Prefs::Save();
+    }
+
+private:
+    int coins_ = 0;
+};
+
 Routine CoBanner(Ref<Quest> quest, std::vector<std::string>* banners) {
     banners->push_back(quest->Title());
     co_await Seconds{1};
@@ -40,7 +53,7 @@ class QuestTest : public OnlineTest {
 protected:
     QuestTest() {
         Start([this] {
-            Provide<GiftReceiver, ToyWallet>();
+            Provide<GiftReceiver, UnsavedWallet>();
             QuestManager::SetOnAchievedQuest([this](Ref<Quest> quest) { return CoBanner(quest, &banners); });
         });
     }
@@ -68,7 +81,7 @@ TEST_F(QuestTest, AQuestOnlyMovesForwardAndPaysOnce) {
 
     CrashAndRestart();
     EXPECT_EQ(Prefs::GetInt("ZT_QUEST_a"), 2);
-    EXPECT_EQ(ToyWallet::Count("coin"), 25);
+    EXPECT_EQ(Prefs::GetInt("wallet_coin"), 25);
     EXPECT_EQ(Add("a").tracking, 0);
     EXPECT_EQ(Add("met", true).tracking, 0);
     EXPECT_EQ(QuestManager::AchievedCount(), 1);
