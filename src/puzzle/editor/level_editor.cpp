@@ -10,6 +10,14 @@ namespace {
 
 constexpr Color kSelectionColor = Colors::kMagenta.WithAlpha(0.6f);
 constexpr float kSelectionWidth = 0.8f;
+constexpr float kDoubleRopeGap = 0.3f;
+
+// In play the second rope of a double segment covers the thin first one, but a designer must see both.
+void LayBeside(const FigureView::Rope& rope) {
+    const Vec2 sideways = Rotated(glm::normalize(Vec2(rope.move.to - rope.move.from)), 90);
+    Transform& transform = rope.control->transform();
+    transform.SetLocalPosition(transform.localPosition() + Vec3(sideways * kDoubleRopeGap, 0));
+}
 
 }  // namespace
 
@@ -88,6 +96,7 @@ void LevelEditor::ShowDraft(Recolor recolor) {
             Palette::GetRGBColor(level.GetSectorColor(guide.move));
     }
     for (const FigureView::Rope& rope : board_->view().ropes()) {
+        if (rope.control->dual()) LayBeside(rope);
         if (recolor == Recolor::Gradually) {
             rope.control->FadeToColor(level.GetSectorColor(rope.move));
         } else {
