@@ -23,6 +23,11 @@ public:
     bool Running() override { return Context::AdManager() && Context::AdManager()->Running(); }
     int GetBannerHeightInPixel() override { return AdManager::GetBannerHeightInPixel(); }
 
+    bool IsBannerVisible() override {
+        const Banner* banner = Context::AdManager() ? Context::AdManager()->BannerInst() : nullptr;
+        return banner && banner->IsVisible();
+    }
+
     bool IsPossibleToShowInterstitial(const std::string& zone, bool isEnter) override {
         return Context::AdManager() && Context::AdManager()->IsPossibleToShowInterstitial(zone, isEnter);
     }

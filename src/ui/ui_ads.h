@@ -26,6 +26,7 @@ public:
     }
 
     virtual bool Running() { return false; }
+    virtual bool IsBannerVisible() { return false; }
     virtual int GetBannerHeightInPixel() { return 0; }
 };
 

@@ -4,6 +4,7 @@
 #include "foundation/containers/scene_singleton.h"
 #include "foundation/extensions/scene_object_ext.h"
 #include "foundation/extensions/string_ext.h"
+#include "foundation/tools/ms_random.h"
 #include "foundation/tools/zt_tool.h"
 #include "support/game_test.h"
 
@@ -109,6 +110,20 @@ TEST_F(ToolsTest, TexturesMergeFromTheTopAndShowInTheCorner) {
     const Bitmap shot = Screenshot();
     EXPECT_EQ(shot.At(4, 15), ZTTool::UIntToColor(0xFFFF0000));
     EXPECT_EQ(shot.At(5, 15), Color32::From(Colors::kBlack));
+}
+
+using MSRandomTest = GameTest;
+
+TEST_F(MSRandomTest, ASeedGivesOneSequenceAndAnEmptyRangeItsLowerBound) {
+    MSRandom random(0);
+    EXPECT_EQ(random.Next(5, 15), 13);
+    EXPECT_EQ(random.RandomTable(), 7719);
+    EXPECT_EQ(random.Next(1000), 238);
+    EXPECT_EQ(random.Next(0), 0);
+    EXPECT_EQ(random.Next(4, 4), 4);
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+    EXPECT_EQ(random.Next(4, 2), 4);
+    EXPECT_EQ(Errors().size(), 1u);
 }
 
 }  // namespace

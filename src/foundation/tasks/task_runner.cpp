@@ -42,17 +42,9 @@ SceneObject& HostObject() {
     return object;
 }
 
-// Of all waits only those for something under way hold a managed routine; the others last one tick.
-bool Tick(Routine& routine) {
-    if (!routine.isDone() && routine.wait().isDone && !routine.wait().isDone()) return true;
-    bool goesOn = false;
-    RunLogged([&] { goesOn = routine.Step(); });
-    return goesOn;
-}
-
 }  // namespace
 
-void TaskRunnerHost::StartManaged(Routine routine) { managed_.push_back(std::move(routine)); }
+void TaskRunnerHost::StartManaged(Routine routine) { managed_.emplace_back(std::move(routine)); }
 
 void TaskRunnerHost::ExecuteOnMainThread(Action action) { State<MainThreadQueue>().Push(std::move(action)); }
 
@@ -68,8 +60,10 @@ void TaskRunnerHost::Update() {
 
 void TaskRunnerHost::FixedUpdate() {
     if (paused) return;
-    for (auto routine = managed_.begin(); routine != managed_.end();) {
-        routine = Tick(*routine) ? std::next(routine) : managed_.erase(routine);
+    for (auto task = managed_.begin(); task != managed_.end();) {
+        bool goesOn = false;
+        RunLogged([&] { goesOn = task->Step(); });
+        task = goesOn ? std::next(task) : managed_.erase(task);
     }
 }
 

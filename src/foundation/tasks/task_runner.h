@@ -4,6 +4,7 @@
 #include <list>
 
 #include "engine/scene/component.h"
+#include "foundation/tasks/single_task.h"
 
 namespace pinloop {
 
@@ -12,7 +13,7 @@ public:
     TaskRunnerHost() = default;
     TaskRunnerHost(const TaskRunnerHost&) = delete;
 
-    // Steps the routine once every fixed tick.
+    // Steps the routine, as a `SingleTask`, once every fixed tick.
     void StartManaged(Routine routine);
     static void ExecuteOnMainThread(Action action);
 
@@ -23,7 +24,7 @@ private:
     void Update() override;
     void FixedUpdate() override;
 
-    std::list<Routine> managed_;
+    std::list<SingleTask> managed_;
 };
 
 class TaskRunner final {

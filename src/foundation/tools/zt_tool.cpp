@@ -12,6 +12,7 @@
 #include "foundation/diagnostics/debugger.h"
 #include "foundation/diagnostics/diagnostics_host.h"
 #include "foundation/extensions/scene_object_ext.h"
+#include "foundation/tools/ms_random.h"
 
 namespace pinloop {
 namespace {
@@ -88,8 +89,11 @@ int ZTTool::Rand(int min, int max) {
 }
 
 int ZTTool::MS_Rand(int32_t& seed) {
-    seed = static_cast<int32_t>(static_cast<uint32_t>(seed) * 214013u + 2531011u);
-    return seed >> 16 & 0x7FFF;
+    // The upper half of the generator's state never reaches its values, so the lower half is all to keep.
+    MSRandom generator(seed);
+    const int value = generator.Next();
+    seed = static_cast<int32_t>(generator.seed());
+    return value;
 }
 
 void ZTTool::ExecuteForEachRandomIndex(int beginIndex, int endIndex, const std::function<bool(int)>& action) {

@@ -1,0 +1,19 @@
+#include "foundation/tasks/single_task.h"
+
+namespace pinloop {
+
+bool SingleTask::Step() {
+    if (IsHeld() || routine_.Step()) return true;
+    if (!std::exchange(completed_, true)) onComplete.Raise();
+    return false;
+}
+
+Routine SingleTask::GetEnumerator() {
+    while (Step()) co_await NextFrame{};
+}
+
+bool SingleTask::IsHeld() const {
+    return !routine_.isDone() && routine_.wait().isDone && !routine_.wait().isDone();
+}
+
+}  // namespace pinloop
