@@ -32,6 +32,8 @@ TEST_F(FaderTest, CapsTheAlphaAndTakesHalfASecond) {
     EXPECT_EQ(Logged("on target is null!fader"), 1);
     fader.SetColorsAlphaTo(0, Note('a'));
     Advance(0.25f);
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SaveScreenshot("fader_half_way");
     EXPECT_EQ(sprite.color.a, 0.4f);
     Advance(0.2f);
     EXPECT_NEAR(sprite.color.a, 0.1f, 0.01f);
@@ -80,6 +82,11 @@ TEST_F(RenderTextureCameraTest, TakesAnUprightPictureThatOnlyItsCallerHolds) {
     EXPECT_EQ(picture->pixelSize(), Vec2(256));
     EXPECT_EQ(picture->pixels().front(), Color32::From(Colors::kBlue));
     EXPECT_EQ(picture->pixels().back(), Color32::From(Colors::kRed));
+
+    SceneObject& album = SceneObject::Create("Album");
+    AddCamera(album, 0);
+    album.AddComponent<Sprite>().SetPicture(picture);
+    SaveScreenshot("render_texture");
 }
 
 using ColorButtonTest = ItemStage;
@@ -101,6 +108,7 @@ TEST_F(ColorButtonTest, TintsEveryGraphicWhileHeldAndRestoresTheColorOfTheLast) 
         Step();
         Press(At(0, 0));
         Advance(0.2f);
+        SaveScreenshot("color_button_held");
         const auto held = shown();
         Release();
         Advance(1);

@@ -86,6 +86,8 @@ TEST_F(ScreenFitTest, AStretcherScalesAnythingElseToTheView) {
         Step();
         EXPECT_THAT(Vec2(renderer->bounds().size()), IsNear(camera.screenExtents().size()));
     }
+    renderers.front()->color = Colors::kBlue;
+    SaveScreenshot("stretched");
 }
 
 TEST_F(ScreenFitTest, TheSafeAreaPushesInwardsUnlessABannerCoversIt) {

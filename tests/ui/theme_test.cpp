@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "support/game_test.h"
 #include "ui/items/sprite_color_up_down.h"
 #include "ui/themes/theme_components.h"
@@ -67,6 +68,8 @@ TEST_F(ThemeTest, ASpriteKeepsItsNameInTheNewCollection) {
     });
     themes.SetThemeName("night");
     EXPECT_EQ(themed.object().GetComponent<Sprite>()->picture()->name(), "ui/tile_locked");
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SaveScreenshot("theme_night");
 
     const ThemeItem plain;
     themed.SetThemeItems({&plain, themed.ThemeItems()[1]});

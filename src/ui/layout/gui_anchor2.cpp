@@ -55,30 +55,28 @@ void GUIAnchor2::FallBackOnMainCamera() {
 void GUIAnchor2::FitHorizontally(const Fit& fit) {
     const float stretch = rate * fit.aspect / fit.designAspect;
     const float outwards = rate * fit.halfHeight * (fit.aspect - fit.designAspect);
-    Vec3 position = fit.designPosition;
-    if (anchor.left && anchor.right) {
-        position.x = fit.camera.x + (position.x - fit.camera.x) * stretch;
-    } else {
-        position.x += anchor.right ? outwards : -outwards;
-    }
-    if (anchor.left || anchor.right) transform().SetPosition(position);
+    FollowSides(fit, 0, anchor.left, anchor.right, stretch, outwards);
     if (scale == eScaleType::ALL) ScaleBy(Vec3(stretch));
     if (scale == eScaleType::HORIZON) ScaleBy({stretch, 1, 1});
 }
 
-// It starts from the design position again, so its move replaces the horizontal one.
 void GUIAnchor2::FitVertically(const Fit& fit) {
     const float stretch = rate * fit.designAspect / fit.aspect;
-    const float upwards = (stretch - rate) * fit.halfHeight;
-    Vec3 position = fit.designPosition;
-    if (anchor.top && anchor.bottom) {
-        position.y = fit.camera.y + (position.y - fit.camera.y) * stretch;
-    } else {
-        position.y += anchor.top ? upwards : -upwards;
-    }
-    if (anchor.top || anchor.bottom) transform().SetPosition(position);
+    FollowSides(fit, 1, anchor.bottom, anchor.top, stretch, (stretch - rate) * fit.halfHeight);
     if (scale == eScaleType::ORTH_ALL) ScaleBy(Vec3(stretch));
     if (scale == eScaleType::ORTH_HORIZON) ScaleBy({1, stretch, 1});
+}
+
+// It starts from the design position, so a vertical move replaces the horizontal one.
+void GUIAnchor2::FollowSides(const Fit& fit, int axis, bool low, bool high, float stretch, float outwards) {
+    if (!low && !high) return;
+    Vec3 position = fit.designPosition;
+    if (low && high) {
+        position[axis] = fit.camera[axis] + (position[axis] - fit.camera[axis]) * stretch;
+    } else {
+        position[axis] += high ? outwards : -outwards;
+    }
+    transform().SetPosition(position);
 }
 
 void GUIAnchor2::ScaleBy(Vec3 factors) { transform().SetLocalScale(transform().localScale() * factors); }

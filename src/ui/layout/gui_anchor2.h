@@ -46,6 +46,7 @@ private:
     void FallBackOnMainCamera();
     void FitHorizontally(const Fit& fit);
     void FitVertically(const Fit& fit);
+    void FollowSides(const Fit& fit, int axis, bool low, bool high, float stretch, float outwards);
     void ScaleBy(Vec3 factors);
 };
 
