@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "automation/install.h"
 #include "engine/data/prefs.h"
 #include "engine/scene/engine_scenes.h"
 #include "foundation/install.h"
@@ -29,6 +30,7 @@ void StartGame() {
     InstallMonetisation();
     InstallPuzzle();
     InstallScreens();
+    InstallAutomation();
     TellOfDamagedPrefs();
     EngineScenes::Load(GameScenes::kBoot);
 }

@@ -54,6 +54,8 @@ void EngineScenes::Register(std::string name, Action build) {
     State<Scenes>().builders[std::move(name)] = std::move(build);
 }
 
+bool EngineScenes::Exists(const std::string& name) { return State<Scenes>().builders.contains(name); }
+
 SceneLoad EngineScenes::Load(std::string name, LoadMode mode) {
     const auto status = std::make_shared<SceneLoad::Status>();
     State<Scenes>().pending.push_back({std::move(name), mode, status});

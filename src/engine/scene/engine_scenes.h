@@ -36,6 +36,7 @@ class EngineScenes final {
 public:
     // `build` creates the scene's objects. They wake together, parents first, when it has returned.
     static void Register(std::string name, Action build);
+    static bool Exists(const std::string& name);
 
     // The scene appears at the start of a later frame. `Single` replaces every loaded scene and makes the new
     // one active. An unknown name is logged, and its load ends without a scene.

@@ -9,6 +9,7 @@
 #include "engine/data/prefs.h"
 #include "engine/data/resources.h"
 #include "foundation/diagnostics/debugger.h"
+#include "foundation/diagnostics/json_error.h"
 #include "foundation/tasks/task_manager.h"
 #include "monetisation/ads/remote_zone_list.h"
 #include "monetisation/enum_names.h"
@@ -19,19 +20,7 @@ namespace {
 
 constexpr std::string_view kOrdersResource = "adconfig.android";
 constexpr std::string_view kZonesResource = "InterstitialZone";
-
-// The digits after `label` in the parser's message, which names the place as "line 3, column 7".
-std::string NumberAfter(std::string_view label, const std::string& message) {
-    const size_t found = message.find(label);
-    if (found == std::string::npos) return "0";
-    const size_t start = found + label.size();
-    return message.substr(start, message.find_first_not_of("0123456789", start) - start);
-}
-
-void LogMalformedResource(const std::string& error) {
-    Debugger::LogError("AdManager.LoadFromJson JsonDeserializationException : " + error +
-                       " on Line:" + NumberAfter("line ", error) + "  Col:" + NumberAfter("column ", error));
-}
+constexpr std::string_view kReaderName = "AdManager.LoadFromJson";
 
 Order ReadOrder(const Json& json) {
     Order order{.adNetwork = json.at("adNetwork"),
@@ -64,7 +53,7 @@ std::optional<ZoneList> ZoneListFromResource() {
     std::string error;
     std::optional<ZoneList> zones = ParseZoneList(text, error);
     if (!zones) {
-        LogMalformedResource(error);
+        LogJsonError(kReaderName, error);
         return std::nullopt;
     }
     if (!zones->empty()) Prefs::SetString(kZoneListKey, text);
@@ -100,7 +89,7 @@ std::optional<Configuration> Configuration::LoadFromJson(std::string_view text) 
     std::string error;
     const std::optional<Json> json = ParseJson(text, &error);
     if (!json) {
-        LogMalformedResource(error);
+        LogJsonError(kReaderName, error);
         return config;
     }
     for (const Json& entry : json->at("order").get_ref<const Json::array_t&>()) {

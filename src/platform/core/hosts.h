@@ -20,9 +20,11 @@ public:
 
 class AutomationHost {
 public:
+    static constexpr const char* kServerObject = "AppiumServer";
+
     virtual ~AutomationHost() = default;
 
-    // Adds the automation server to the new object "AppiumServer".
+    // Adds the automation server to the new object of that name.
     virtual void AttachServer(SceneObject& object) = 0;
 };
 

@@ -30,7 +30,6 @@ constexpr const char* kAccumTimeKey = "AccumSessionTime";
 constexpr const char* kAccumCountKey = "AccumSessionCount";
 constexpr const char* kReportTimeKey = "UserStaticsReportTime";
 
-constexpr const char* kServerObject = "AppiumServer";
 constexpr const char* kInstallTimePattern = "yyyy-MM-dd HH:mm:ss GMT";
 constexpr const char* kDatePattern = "yyyy-MM-dd";
 constexpr size_t kFpsSamples = 120;
@@ -106,8 +105,8 @@ std::optional<DateTime> ParseLeniently(std::string_view text) {
 }
 
 void StartAutomationServer() {
-    if (World::Find(kServerObject)) return;
-    SceneObject& object = SceneObject::Create(kServerObject);
+    if (World::Find(AutomationHost::kServerObject)) return;
+    SceneObject& object = SceneObject::Create(AutomationHost::kServerObject);
     object.KeepAcrossScenes();
     if (AutomationHost* host = Provided<AutomationHost>()) host->AttachServer(object);
 }

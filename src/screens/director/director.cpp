@@ -27,6 +27,7 @@
 #include "services/social_login/social_login.h"
 #include "ui/effects/gain_coin.h"
 #include "ui/effects/particle_control.h"
+#include "ui/scene/engine_scene_change.h"
 #include "ui/scene/scene.h"
 
 namespace pinloop {
@@ -63,6 +64,12 @@ void ReportActivation() {
     const Action report = [] { SocialLogin::Get().ActivateApp(); };
     if (SocialLogin::Get().IsInitialized()) return report();
     SocialLogin::Get().Init(report);
+}
+
+Routine CoEnterFirstScreen() {
+    // A change of engine scenes brings its own screen along.
+    while (IsEngineSceneChanging()) co_await NextFrame{};
+    if (!Scene::CurrentScene()) EnterFirstScreen();
 }
 
 void StartAds() {
@@ -111,11 +118,15 @@ void Director::Awake() {
 }
 
 void Director::Start() {
-    if (std::exchange(State<DirectorState>().hasBooted, true)) return;
+    if (std::exchange(State<DirectorState>().hasBooted, true)) {
+        // A reloaded main scene finds the services running, but would stay empty without a screen.
+        StartRoutine(CoEnterFirstScreen());
+        return;
+    }
     BusinessAnalytics::Initialize();
     Alarm::Init();
     TryFixOvercount();
-    EnterFirstScreen();
+    StartRoutine(CoEnterFirstScreen());
     Scene::SetEnableAndroidEscapeEvent(true);
     StartAds();
     Application::SetTargetFrameRate(kFramesPerSecond);

@@ -1,4 +1,6 @@
 // Replacing the whole engine scene.
+#include "ui/scene/engine_scene_change.h"
+
 #include "engine/data/resources.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/engine_scenes.h"
@@ -11,6 +13,10 @@
 
 namespace pinloop {
 namespace {
+
+struct Changes {
+    int underWay = 0;
+};
 
 // The progress follows whichever is behind, the load or the clock.
 Routine CoHoldActivation(SceneLoad load, float minSeconds) {
@@ -62,6 +68,7 @@ Routine LoadAdditiveScene(std::string name, float minSeconds) {
 
 Routine CoChangeEngineScene(std::string engineSceneName, std::string sceneName, Any param,
                             std::string loadingScene) {
+    ++State<Changes>().underWay;
     if (Scene::CurrentScene()) {
         Transition& cover = Scene::CreateTransition("", false);
         co_await cover.CoTransitionOut(0);
@@ -70,6 +77,7 @@ Routine CoChangeEngineScene(std::string engineSceneName, std::string sceneName, 
     if (loadingScene != Scene::kNoLoadingScene) co_await LoadAdditiveScene(loadingScene, 0);
     co_await LoadAdditiveScene(engineSceneName, 2 * Scene::SceneChangeTime());
 
+    --State<Changes>().underWay;
     Debugger::Assert(!Scene::CurrentScene(), "Scene.ChangeEngineScene : The old scene is still current.");
     Scene::ChangeTo(sceneName, param);
     if (!Scene::CurrentScene()) co_return;
@@ -82,6 +90,8 @@ Routine CoChangeEngineScene(std::string engineSceneName, std::string sceneName, 
 }
 
 }  // namespace
+
+bool IsEngineSceneChanging() { return State<Changes>().underWay > 0; }
 
 void Scene::ChangeEngineScene(const std::string& engineSceneName, const std::string& sceneName, Any param,
                               const std::string& loadingScene) {
