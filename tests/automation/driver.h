@@ -1,6 +1,8 @@
 // A test driver that talks to a headless game's automation server over real HTTP.
 #pragma once
 
+#include <fmt/format.h>
+
 #include "support/game_test.h"
 
 namespace pinloop {
