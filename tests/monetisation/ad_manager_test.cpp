@@ -306,5 +306,24 @@ TEST_F(AdManagerTest, AnAdapterOfItsOwnCanShowFromItsLoadCallback) {
     EXPECT_TRUE(interstitial->IsLoaded());
 }
 
+TEST_F(AdManagerTest, AVideoThatAnotherAdapterUsedUpIsAnsweredAndLoadedAgain) {
+    Boot();
+    const auto other = Video::Create("other", "unit", {"none"});
+    other->Load();
+    Settle();
+    other->Show("test", nullptr);
+    Settle();
+    other->Destroy();
+    Leave();
+
+    Ads().ShowVideo("rewardad", Note());
+    Settle();
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_FALSE(Audio::Paused());
+    Ads().ShowVideo("rewardad", Note());
+    Settle();
+    EXPECT_EQ(OpenSheet(), LocalAdNetwork::kVideoSheet);
+}
+
 }  // namespace
 }  // namespace pinloop

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "monetisation/monetisation_test.h"
 #include "monetisation/store/iap_helper.h"
 #include "monetisation/store/revenue_report.h"
@@ -43,6 +45,17 @@ protected:
     void WipePreferencesAndReboot() {
         beforeModule = [] { Prefs::DeleteAll(); };
         Reboot();
+    }
+
+    // Through a second connection, so that the game's own writes fail as they would on a full disk.
+    void RefuseSaves(bool refuse) {
+        const char* sql =
+            refuse ? "CREATE TRIGGER refusal BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'full'); END"
+                   : "DROP TRIGGER refusal";
+        sqlite3* database = nullptr;
+        sqlite3_open((dataFolder() / "prefs.db").c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
     }
 
     std::vector<std::string> results;
@@ -160,6 +173,26 @@ TEST_F(StoreTest, APurchaseThatACrashInterruptedIsGrantedExactlyOnce) {
     EXPECT_THAT(Events("Tillbox_Buy"), ElementsAre("coin|30|39|initial|recovery|0"));
 }
 
+TEST_F(StoreTest, APurchaseThatCouldNotBeSavedIsNeitherLostNorGrantedTwice) {
+    Boot();
+    for (const bool savedLater : {false, true}) {
+        const int before = Coins();
+        RefuseSaves(true);
+        Buy("coin_small");
+        EXPECT_EQ(Coins(), before + 30);
+        EXPECT_NE(ReadFile(dataFolder() / PurchaseLedger::kFileName), "[]");
+
+        RefuseSaves(false);
+        if (savedLater) LeaveAndReturn();
+        CrashAndRestart();
+        Settle();
+        EXPECT_EQ(Coins(), before + 30) << savedLater;
+        EXPECT_EQ(ReadFile(dataFolder() / PurchaseLedger::kFileName), "[]");
+    }
+    EXPECT_THAT(results, ElementsAre("success", "success"));
+    EXPECT_EQ(Logged("Tillbox.RecoverPurchase"), 1);
+}
+
 TEST_F(StoreTest, ADeferredPurchaseIsNotTakenForTheOneThatFollowedIt) {
     settings["app.storeType"] = std::string("AppleStore");
     settings["standIn.purchaseApprovalSeconds"] = 5.0;
@@ -229,7 +262,11 @@ TEST_F(StoreTest, DamagedReceiptsAreMovedAsideAndTheStoreGoesOn) {
     Reboot();
     Buy("coin_small");
     EXPECT_EQ(Coins(), 39);
+
+    ASSERT_FALSE(WriteFile(dataFolder() / PurchaseLedger::kFileName, "again"));
+    Reboot();
     EXPECT_EQ(ReadFile(dataFolder() / "purchases.json.damaged"), R"([{"id": 3}])");
+    EXPECT_EQ(ReadFile(dataFolder() / "purchases.json.damaged2"), "again");
 }
 
 TEST_F(StoreTest, ASubscriptionLastsUntilItExpiresAndItsReceiptStaysOutOfTheLog) {
@@ -283,7 +320,11 @@ TEST_F(StoreTest, StoreAddressesAreEscapedAndEncrypted) {
     settings["host.appleStore"] = std::string("http://store.example");
     Boot();
     Tillbox::OpenStore();
+    Settle();
+    EXPECT_EQ(OpenSheet(), "StorePageSheet");
+    SaveScreenshot("store_page_sheet");
     Tillbox::SearchStore("pins & ropes");
+    EXPECT_THAT(Sheet::Top()->content().body, EndsWith("\npins & ropes"));
     Context::ZTPlatform()->storeType = PlatformContext::StoreType::AppleStore;
     Tillbox::OpenStore("42", false);
     Tillbox::OpenStore("42", true);

@@ -2,7 +2,6 @@
 #include "monetisation/store/tillbox_context.h"
 #include "monetisation/wallet/wallet_format.h"
 #include "monetisation/wallet/wallet_instance.h"
-#include "platform/control_center/gift_receiver.h"
 
 namespace pinloop {
 namespace {
@@ -124,18 +123,6 @@ TEST_F(WalletTest, TheOldBalanceMovesIntoAnEmptyItemOnly) {
     Wallet::MigrationFromBalanceToInventory("coin");
     Wallet::MigrationFromBalanceToInventory("coin");
     EXPECT_EQ(Coins(), 70);
-}
-
-TEST_F(WalletTest, AGiftIsInTheWalletOnceSaved) {
-    Boot();
-    GiftReceiver& receiver = GiftReceiver::Get();
-    EXPECT_EQ(receiver.InventoryItemName("adfree"), "No ads");
-    EXPECT_FALSE(receiver.WalletHolds("adfree"));
-    const GiftReceiver::Reward reward = receiver.ShopItemRewards("coin_small").value().at(0);
-    receiver.Gain(reward.itemId, reward.count, "ControlCenter_7");
-    receiver.SaveWallet();
-    CrashAndRestart();
-    EXPECT_EQ(Coins(), 39);
 }
 
 TEST(WalletFormat, WritesIdsInPrintableAscii) {

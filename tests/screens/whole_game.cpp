@@ -8,6 +8,7 @@
 #include "foundation/install.h"
 #include "monetisation/install.h"
 #include "monetisation/wallet/wallet.h"
+#include "platform/control_center/game_keys.h"
 #include "platform/core/platform.h"
 #include "platform/install.h"
 #include "puzzle/board/board.h"
@@ -135,6 +136,12 @@ std::vector<std::string> WholeGameTest::Events(std::string_view prefix) const {
 }
 
 void WholeGameTest::TearDown() {
+    if (Engine::IsRunning()) {
+        // A gift message must not be able to name any of them, even before it has been stored.
+        const std::vector<std::string> keys = Prefs::Keys();
+        Prefs::DeleteAll();
+        for (const std::string& key : keys) EXPECT_TRUE(IsGameKey(key)) << key << " has no pattern";
+    }
     UnstartedGameTest::TearDown();
     EXPECT_THAT(Errors(), testing::IsEmpty());
 }

@@ -16,4 +16,9 @@ Json MemberOf(const Json& object, std::string_view name) {
     return found == object.end() ? Json() : *found;
 }
 
+std::string TextMemberOf(const Json& object, std::string_view name) {
+    const Json member = MemberOf(object, name);
+    return member.is_string() ? member.get<std::string>() : "";
+}
+
 }  // namespace pinloop

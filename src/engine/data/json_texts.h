@@ -13,4 +13,7 @@ std::map<std::string, std::string, std::less<>> MemberTexts(const Json& object);
 // Null when there is no such member, or `object` is none.
 Json MemberOf(const Json& object, std::string_view name);
 
+// Empty unless there is such a member and it is a text.
+std::string TextMemberOf(const Json& object, std::string_view name);
+
 }  // namespace pinloop

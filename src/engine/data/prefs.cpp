@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/data/damaged_files.h"
 #include "engine/data/prefs_file.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/state.h"
@@ -22,8 +23,7 @@ struct Store {
 };
 
 fs::path MoveAside(const fs::path& path) {
-    fs::path aside = fs::path(path) += ".damaged";
-    for (int copy = 2; fs::exists(aside); ++copy) aside = fs::path(path) += fmt::format(".damaged{}", copy);
+    fs::path aside = FreeNameForDamaged(path);
     for (const char* suffix : {"-wal", "-shm", ""}) {
         const fs::path part = fs::path(path) += suffix;
         if (fs::exists(part)) fs::rename(part, fs::path(aside) += suffix);

@@ -27,13 +27,9 @@ std::string AsciiOnly(const Characters& characters) {
     return ascii;
 }
 
-std::string ToUtf16(std::string_view text) {
+std::string LittleEndianBytes(std::u16string_view units) {
     std::string bytes;
-    const auto add = [&](char32_t unit) { bytes += {static_cast<char>(unit), static_cast<char>(unit >> 8)}; };
-    for (const char32_t c : DecodeUtf8(text)) {
-        if (c >= kBeyond16Bits) add(kHighSurrogate + ((c - kBeyond16Bits) >> 10));
-        add(c >= kBeyond16Bits ? kLowSurrogate + (c & 0x3FF) : c);
-    }
+    for (const char16_t unit : units) bytes += {static_cast<char>(unit), static_cast<char>(unit >> 8)};
     return bytes;
 }
 
@@ -55,9 +51,18 @@ std::string FromUtf16(std::string_view bytes) {
 
 }  // namespace
 
+std::u16string StringExt::ToUtf16(std::string_view text) {
+    std::u16string units;
+    for (const char32_t c : DecodeUtf8(text)) {
+        if (c >= kBeyond16Bits) units += static_cast<char16_t>(kHighSurrogate + ((c - kBeyond16Bits) >> 10));
+        units += static_cast<char16_t>(c >= kBeyond16Bits ? kLowSurrogate + (c & 0x3FF) : c);
+    }
+    return units;
+}
+
 std::string StringExt::Base64Encode(std::string_view text, Encoding encoding) {
     if (encoding == Encoding::Ascii) return Base64Encode(AsciiOnly(DecodeUtf8(text)));
-    if (encoding == Encoding::Utf16LittleEndian) return Base64Encode(ToUtf16(text));
+    if (encoding == Encoding::Utf16LittleEndian) return Base64Encode(LittleEndianBytes(ToUtf16(text)));
     std::string encoded((text.size() + 2) / 3 * 4, '\0');
     EVP_EncodeBlock(Bytes(encoded), Bytes(text), static_cast<int>(text.size()));
     return encoded;

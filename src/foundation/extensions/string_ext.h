@@ -13,6 +13,8 @@ enum class Encoding { Utf8, Ascii, Utf16LittleEndian };
 
 class StringExt final {
 public:
+    static std::u16string ToUtf16(std::string_view text);
+
     static std::string Base64Encode(std::string_view text, Encoding encoding = Encoding::Utf8);
     // White space is skipped. Nothing for a text that is not Base64.
     static std::optional<std::string> Base64Decode(std::string_view text, Encoding encoding = Encoding::Utf8);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/data/json.h"
+#include "engine/data/json_texts.h"
 #include "foundation/diagnostics/debugger.h"
 #include "monetisation/store/iap_helper.h"
 
@@ -16,26 +16,21 @@ Json ObjectIn(std::string_view text) {
     return parsed.is_object() ? parsed : Json();
 }
 
-// Empty unless the member is a text.
-std::string TextOf(const Json& object, const char* key) {
-    const auto member = object.find(key);
-    return member != object.end() && member->is_string() ? member->get<std::string>() : "";
-}
-
 // Null when the receipt has all that the subscription reader needs.
 const char* FlawOf(const Product& product, const Json& receipt) {
     if (!product.hasReceipt()) return " hasn't receipt";
     if (receipt.is_null()) return " - Null receipt";
     if (!receipt.contains("Store")) return " does not contain Store information";
     if (!receipt.contains("Payload")) return " does not contain Payload information";
-    if (TextOf(receipt, "Payload").empty()) return " - Null payload";
-    if (TextOf(receipt, "Store").empty()) return " - Null store";
-    if (TextOf(receipt, "Store") != StoreName::kGoogle) return nullptr;
+    if (TextMemberOf(receipt, "Payload").empty()) return " - Null payload";
+    if (TextMemberOf(receipt, "Store").empty()) return " - Null store";
+    if (TextMemberOf(receipt, "Store") != StoreName::kGoogle) return nullptr;
 
-    const Json payload = ObjectIn(TextOf(receipt, "Payload"));
+    const Json payload = ObjectIn(TextMemberOf(receipt, "Payload"));
     if (!payload.contains("json"))
         return " receipt does not contain enough information, the 'json' field is missing";
-    if (ObjectIn(TextOf(payload, "json")).is_null()) return " receipt original_json_payload_wrapper is null";
+    if (ObjectIn(TextMemberOf(payload, "json")).is_null())
+        return " receipt original_json_payload_wrapper is null";
     return nullptr;
 }
 
@@ -50,7 +45,7 @@ bool IAPHelper::CheckIfProductIsAvailableForSubscriptionManager(const Product& p
         return false;
     }
 
-    const std::string store = TextOf(receipt, "Store");
+    const std::string store = TextMemberOf(receipt, "Store");
     constexpr std::array kReadableStores{StoreName::kGoogle, StoreName::kApple, StoreName::kAmazon,
                                          StoreName::kMac};
     if (std::ranges::count(kReadableStores, store) == 0) return false;

@@ -1,22 +1,12 @@
 #include "monetisation/store/tillbox_context.h"
 
-#include <algorithm>
-
+#include "engine/core/find_by.h"
 #include "monetisation/store/tillbox.h"
 #include "monetisation/wallet/wallet.h"
 #include "monetisation/wallet/wallet_instance.h"
 #include "platform/core/context.h"
 
 namespace pinloop {
-namespace {
-
-template <class Items, class Field>
-auto* FirstWith(Items& items, Field field, std::string_view value) {
-    const auto found = std::ranges::find(items, value, field);
-    return found == items.end() ? nullptr : &*found;
-}
-
-}  // namespace
 
 TillboxContext::TillboxContext(Catalogue catalogue)
     : shopItems(std::move(catalogue.shopItems)), inventoryItems(std::move(catalogue.inventoryItems)) {}
@@ -24,15 +14,15 @@ TillboxContext::TillboxContext(Catalogue catalogue)
 PlatformContext::StoreType TillboxContext::storeType() { return Context::ZTPlatform()->storeType; }
 
 ShopItem* TillboxContext::GetShopItemByID(std::string_view id) {
-    return FirstWith(shopItems, &ShopItem::id, id);
+    return FindBy(shopItems, &ShopItem::id, id);
 }
 
 ShopItem* TillboxContext::GetShopItemByPriceID(std::string_view id) {
-    return FirstWith(shopItems, &ShopItem::productId, id);
+    return FindBy(shopItems, &ShopItem::productId, id);
 }
 
 const InventoryItem* TillboxContext::GetInventoryItemByID(std::string_view id) const {
-    return FirstWith(inventoryItems, &InventoryItem::id, id);
+    return FindBy(inventoryItems, &InventoryItem::id, id);
 }
 
 void TillboxContext::Awake() {

@@ -1,7 +1,7 @@
 #include "monetisation/update/store_version.h"
 
 #include "engine/core/text.h"
-#include "engine/data/json.h"
+#include "engine/data/json_texts.h"
 
 namespace pinloop {
 namespace {
@@ -47,11 +47,9 @@ std::string VersionOnGooglePage(std::string_view page) {
 }
 
 std::optional<std::string> VersionInAppleLookup(std::string_view answer) {
-    const Json info = ParseJson(answer).value_or(Json());
-    const auto results = info.find("results");
-    if (results == info.end() || !results->is_array() || results->empty()) return std::nullopt;
-    const auto version = results->front().find("version");
-    return version != results->front().end() && version->is_string() ? version->get<std::string>() : "";
+    const Json results = MemberOf(ParseJson(answer).value_or(Json()), "results");
+    if (!results.is_array() || results.empty()) return std::nullopt;
+    return TextMemberOf(results.front(), "version");
 }
 
 bool DeservesPrompt(std::string_view storeVersion, std::string_view runningVersion) {

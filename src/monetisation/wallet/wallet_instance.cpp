@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/find_by.h"
 #include "engine/data/prefs.h"
 #include "foundation/diagnostics/debugger.h"
 #include "monetisation/store/tillbox_context.h"
@@ -182,10 +183,7 @@ void WalletInstance::CheckLoaded() const {
     if (!loaded_) Debugger::LogError("Accessing Unloaded Wallet");
 }
 
-InventoryItem* WalletInstance::Find(std::string_view id) {
-    const auto found = std::ranges::find(items_, id, &InventoryItem::id);
-    return found == items_.end() ? nullptr : &*found;
-}
+InventoryItem* WalletInstance::Find(std::string_view id) { return FindBy(items_, &InventoryItem::id, id); }
 
 InventoryItem& WalletInstance::FindOrAdd(std::string_view id) {
     InventoryItem* entry = Find(id);

@@ -51,7 +51,7 @@ void TermsDialog::CheckToggleStatus() { startButtonImage->picture = buttonSprite
 void TermsDialog::OnClickStartPlayingButton() {
     if (!MayStart()) return;
     StoreAgreement();
-    OnDidFinish.Raise();
+    OnDidClickStartPlaying.Raise();
 }
 
 void ConsentWorld::StoreAgreement() { Platform::SetIsTOSAgreed(true); }

@@ -22,8 +22,6 @@ public:
     // Their texts are formats: {0} is the company, {1} the privacy policy's page, {2} and {3} the e-mail
     // address.
     std::vector<Ref<canvas::Text>> labels;
-    // The player has started playing, or saved.
-    Event<> OnDidFinish;
 
 private:
     ZTConsentSetting setting_;
@@ -36,12 +34,14 @@ public:
 
     void Show() override;
     void CheckToggleStatus();
+    void OnValueChangeTermsOfServiceToggle(bool) { CheckToggleStatus(); }
     void OnClickStartPlayingButton();
 
     Ref<canvas::Toggle> termsOfServiceToggle;
     Ref<canvas::Image> startButtonImage;
     // Not ready, and ready.
     std::array<PictureRef, 2> buttonSprites;
+    Event<> OnDidClickStartPlaying;
 
 private:
     virtual bool MayStart() const { return termsOfServiceToggle->isOn(); }
@@ -57,6 +57,8 @@ private:
 // Targeted ads are optional: the button works without them, although it lights up only for both.
 class ConsentEU final : public TermsDialog {
 public:
+    void OnValueChangeTargetingAdsToggle(bool) { CheckToggleStatus(); }
+
     Ref<canvas::Toggle> targetingAdsToggle;
 
 private:
@@ -66,6 +68,9 @@ private:
 
 class ConsentKR final : public TermsDialog {
 public:
+    void OnClickTermsOfServiceToggle(bool) { CheckToggleStatus(); }
+    void OnClickProtectionPolicyToggle(bool) { CheckToggleStatus(); }
+
     Ref<canvas::Toggle> protectionPolicyToggle;
 
 private:
@@ -81,9 +86,10 @@ public:
     void Show() override;
     void OnClickHereLink() { OnClickPrivacyPolicyLink(); }
     void OnClickTargetingAdsToggle(bool on);
-    void OnClickSaveButton() { OnDidFinish.Raise(); }
+    void OnClickSaveButton() { OnDidClickSave.Raise(); }
 
     Ref<canvas::Toggle> targetingAdsToggle;
+    Event<> OnDidClickSave;
 };
 
 }  // namespace pinloop

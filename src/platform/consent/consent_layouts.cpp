@@ -21,8 +21,7 @@ constexpr const char* kPersonalText =
     "settings.";
 constexpr const char* kAdChoicesText =
     "With your permission, {0} may ask for ads that match your interests. The ads in this game are only "
-    "tests, "
-    "so nothing about you leaves this device either way.";
+    "tests, so nothing about you leaves this device either way.";
 constexpr const char* kKoreanTermsText =
     "Pinloop는 {0}에서 만든 게임입니다. 광고와 결제는 테스트용이며 요금이 청구되지 않습니다.\n"
     "\n"
@@ -36,13 +35,6 @@ constexpr const char* kKoreanTermsText =
     "문의: {2}\n"
     "동의 철회: {3}";
 
-canvas::Toggle& AddCondition(ConsentPage& page, TermsDialog& dialog, const char* name,
-                             const std::string& text, const std::string& smallPrint = "") {
-    canvas::Toggle& toggle = page.AddToggle(name, text, smallPrint);
-    toggle.onValueChanged.Add(dialog, [&dialog](bool) { dialog.CheckToggleStatus(); });
-    return toggle;
-}
-
 void AddPartnersLink(ConsentPage& page, ConsentDialog& dialog) {
     page.AddLink("linkPartners", "Ad partners")
         .onClick.Add(&dialog, &ConsentDialog::OnClickAdvertisingNetworksAndTheirPartnersLink);
@@ -55,8 +47,9 @@ void AddEnglishTerms(ConsentPage& page, TermsDialog& dialog) {
     page.AddLink("linkPrivacy", "Privacy Policy")
         .onClick.Add(&dialog, &ConsentDialog::OnClickPrivacyPolicyLink);
     AddPartnersLink(page, dialog);
-    dialog.termsOfServiceToggle = AddCondition(page, dialog, "toggleTerms", "I agree to the Terms of Service",
-                                               "and have read the Privacy Policy");
+    dialog.termsOfServiceToggle =
+        page.AddToggle("toggleTerms", "I agree to the Terms of Service", "and have read the Privacy Policy");
+    dialog.termsOfServiceToggle->onValueChanged.Add(&dialog, &TermsDialog::OnValueChangeTermsOfServiceToggle);
 }
 
 void AddStartButton(ConsentPage& page, TermsDialog& dialog, const std::string& text) {
@@ -84,8 +77,9 @@ void BuildEU(SceneObject& root) {
     ConsentPage page(root, ConsentPage::Backdrop::Sky, "Welcome!");
     AddEnglishTerms(page, dialog);
     dialog.labels.emplace_back(page.AddText(kPersonalText, 4, 34));
-    dialog.targetingAdsToggle = AddCondition(page, dialog, "toggleAds", "Allow personalised ads",
-                                             "Optional: you can start without this");
+    dialog.targetingAdsToggle =
+        page.AddToggle("toggleAds", "Allow personalised ads", "Optional: you can start without this");
+    dialog.targetingAdsToggle->onValueChanged.Add(&dialog, &ConsentEU::OnValueChangeTargetingAdsToggle);
     AddStartButton(page, dialog, "Start playing");
 }
 
@@ -93,9 +87,10 @@ void BuildKorean(SceneObject& root) {
     auto& dialog = root.AddComponent<ConsentKR>();
     ConsentPage page(root, ConsentPage::Backdrop::Sky, "환영합니다!");
     dialog.labels.emplace_back(page.AddText(kKoreanTermsText, 14, 31, Pivot::kLeft));
-    dialog.termsOfServiceToggle = AddCondition(page, dialog, "toggleTerms", "이용약관에 동의합니다 (필수)");
-    dialog.protectionPolicyToggle =
-        AddCondition(page, dialog, "togglePolicy", "개인정보 수집·이용에 동의합니다 (필수)");
+    dialog.termsOfServiceToggle = page.AddToggle("toggleTerms", "이용약관에 동의합니다 (필수)");
+    dialog.protectionPolicyToggle = page.AddToggle("togglePolicy", "개인정보 수집·이용에 동의합니다 (필수)");
+    dialog.termsOfServiceToggle->onValueChanged.Add(&dialog, &ConsentKR::OnClickTermsOfServiceToggle);
+    dialog.protectionPolicyToggle->onValueChanged.Add(&dialog, &ConsentKR::OnClickProtectionPolicyToggle);
     AddStartButton(page, dialog, "게임 시작");
 }
 

@@ -73,22 +73,27 @@ ZTConsent& ZTConsent::Instance() {
 void ZTConsent::OnEnable() { UpdateUIWithOrientation(Screen::Orientation()); }
 
 void ZTConsent::ShowTOSKR(ScreenOrientation orientation) {
-    ShowDialog(consentKR_, "ConsentKR_" + LayoutFor(orientation));
+    ShowDialog(consentKR_, "ConsentKR_" + LayoutFor(orientation), &TermsDialog::OnDidClickStartPlaying);
 }
 
 void ZTConsent::ShowTOSEU(ScreenOrientation orientation) {
-    ShowDialog(consentEU_, "ConsentEU_" + LayoutFor(orientation));
+    ShowDialog(consentEU_, "ConsentEU_" + LayoutFor(orientation), &TermsDialog::OnDidClickStartPlaying);
 }
 
-void ZTConsent::ShowTOSWorld() { ShowDialog(consentWorld_, "ConsentWorld"); }
+void ZTConsent::ShowTOSWorld() {
+    ShowDialog(consentWorld_, "ConsentWorld", &TermsDialog::OnDidClickStartPlaying);
+}
 
-void ZTConsent::ShowTargetingAds() { ShowDialog(consentTargetingAds_, "ConsentTargetingAds"); }
+void ZTConsent::ShowTargetingAds() {
+    ShowDialog(consentTargetingAds_, "ConsentTargetingAds", &ConsentTargetingAds::OnDidClickSave);
+}
 
-void ZTConsent::ShowDialog(Ref<ConsentDialog>& dialog, const std::string& resource) {
+template <class Dialog>
+void ZTConsent::ShowDialog(Ref<Dialog>& dialog, const std::string& resource, Event<> Dialog::*finished) {
     if (!dialog) {
-        dialog = Ref<SceneObject>(Resources::Instantiate(resource, &object()))->GetComponent<ConsentDialog>();
+        dialog = Ref<SceneObject>(Resources::Instantiate(resource, &object()))->GetComponent<Dialog>();
         dialog->Initialize(State<Gate>().setting.value());
-        dialog->OnDidFinish.Add(this, [this, dialog] {
+        ((*dialog).*finished).Add(this, [this, dialog] {
             dialog->Hide();
             FinishConsent();
         });

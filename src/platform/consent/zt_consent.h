@@ -1,12 +1,14 @@
 // The consent gate: shows the terms dialog of the player's country, and the dialog about targeted ads.
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component.h"
 
 namespace pinloop {
 
-class ConsentDialog;
+class ConsentTargetingAds;
+class TermsDialog;
 
 // The scene is locked while a dialog is up. Its controls are named "toggleTerms", "togglePolicy" (Korea),
 // "toggleAds" (the EU, targeted ads), "btnStartPlaying" and "btnSave" (targeted ads).
@@ -27,11 +29,14 @@ private:
     void ShowTOSEU(ScreenOrientation orientation);
     void ShowTOSWorld();
     void ShowTargetingAds();
-    void ShowDialog(Ref<ConsentDialog>& dialog, const std::string& resource);
+    // Makes the dialog on first use. Its event `finished` closes the gate.
+    template <class Dialog>
+    void ShowDialog(Ref<Dialog>& dialog, const std::string& resource, Event<> Dialog::*finished);
     void FinishConsent();
     void UpdateUIWithOrientation(ScreenOrientation orientation);
 
-    Ref<ConsentDialog> consentEU_, consentKR_, consentWorld_, consentTargetingAds_;
+    Ref<TermsDialog> consentEU_, consentKR_, consentWorld_;
+    Ref<ConsentTargetingAds> consentTargetingAds_;
 };
 
 }  // namespace pinloop

@@ -12,8 +12,8 @@ namespace {
 // A new preference key, in whichever layer, needs its pattern here.
 constexpr std::array kPatterns{
     // Sound, notifications and settings
-    "Sound.*", "Alarm", "REWARD_START", "REWARD_TIME", "ZT_*", "tap", "noti", "bgm", "sfx", "push_noti",
-    "boottime",
+    "Sound.*", "Alarm", "REWARD_START", "REWARD_TIME", "REWARD_?", "ZT_*", "tap", "noti", "bgm", "sfx",
+    "push_noti", "boottime",
     // Identity and usage
     "Profile.*", "UUID", "DeviceUniqueId", "InstallVersion", "InstallTime", "CurrentVersion", "installed",
     "lastPlayed", "DailySession*", "AccumSession*", "UserStaticsReportTime",
@@ -22,11 +22,12 @@ constexpr std::array kPatterns{
     // Events and the game service
     "VELTA*", "Analytics.*", "RE_D*", "AutoSocialAuth", "sync_lb_*", "sync_ac_*",
     // Wallet, store and ads
-    "wallet_*", "*.isRich", "Zentro*", "InterstitialZone", "PromotionPlanner.*", "SHOW_UPDATEPOPUP_TIME",
+    "wallet_*", "*.isRich", "ZentroPlatform.*", "InterstitialZone", "PromotionPlanner.*",
+    "SHOW_UPDATEPOPUP_TIME",
     // Progress and rewards
     "mostrun*", "gameData", "gameData.*", "packs.*", "timeattackPacks.*", "DataSet", "bestReachTimeAttack",
     "opentimeattack", "purchasedTimeAttack", "timemessage", "dailydate", "dailymission", "prevRecieveDate",
-    "rewardfreecoin", "reviewed"};
+    "rewardfreecoin", "reviewed", "ZentroDailyReward*"};
 
 // Catches the keys that are made up at run time, such as those of staged roll-outs.
 bool HoldsMoreThanAMark(std::string_view key) { return Prefs::HasKey(key) && Prefs::GetInt(key) != 1; }

@@ -37,10 +37,6 @@ PlatformContext::StoreType StoreTypeNamed(const std::string& name) {
     return PlatformContext::StoreType::GoogleStore;
 }
 
-std::optional<DateTime> StoredTime(const char* key) {
-    return DateTime::Parse(Prefs::GetString(key), PlatformContext::kTimePattern);
-}
-
 DateTime StoreNow(const char* key) {
     const DateTime now = Time::UtcNow();
     Prefs::SetString(key, now.Format(PlatformContext::kTimePattern));
@@ -63,6 +59,10 @@ void PlatformContext::Describe(TypeInfo& type) {
 }
 
 std::string_view PlatformContext::NameOf(StoreType type) { return kStoreNames.at(static_cast<size_t>(type)); }
+
+std::optional<DateTime> PlatformContext::StoredTime(std::string_view key) {
+    return DateTime::Parse(Prefs::GetString(key), kTimePattern);
+}
 
 void PlatformContext::AddTo(SceneObject& module) {
     auto& context = module.AddComponent<PlatformContext>();

@@ -32,6 +32,8 @@ public:
 
     static void Describe(TypeInfo& type);
     static std::string_view NameOf(StoreType type);
+    // Nothing unless that preference holds a time in the form above.
+    static std::optional<DateTime> StoredTime(std::string_view key);
     // The module object's part: a context with the identity that the settings "app.…" give.
     static void AddTo(SceneObject& module);
 

@@ -15,6 +15,7 @@
 #include "platform/events/collector_request.h"
 #include "platform/events/gameplay_events.h"
 #include "platform/events/session_counter.h"
+#include "platform/web/encryptor.h"
 #include "platform/web/form_escape.h"
 #include "services/stand_in/stand_in.h"
 
@@ -62,6 +63,7 @@ void VELTAHelper::Describe(TypeInfo& type) {
     type.Static("startStageEvent", &startStageEvent)
         .Static("StageName", &StageName)
         .Static("SetPrefix", &SetPrefix)
+        .Static("EncodeWithKey", &EncodeWithKey)
         .Static("SetAdRevision", &SetAdRevision)
         .Static("Version", &Version)
         .Static("SetVersion", &SetVersion)
@@ -95,6 +97,10 @@ void VELTAHelper::logItemBuy(std::string_view item, int count, int total, std::s
 void VELTAHelper::logItemEarn(std::string_view item, int count, int total, std::string_view where,
                               float unitPrice) {
     logEvent(kItemEarnEvent, ItemParams(item, count, total, where, unitPrice));
+}
+
+std::string VELTAHelper::EncodeWithKey(std::string_view text, std::string_view key) {
+    return Encryptor::EncodeWithKey(text, key).value_or("");
 }
 
 void VELTAHelper::SetPrefix(std::string prefix) { State<EventLog>().sender.prefix = std::move(prefix); }

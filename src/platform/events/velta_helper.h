@@ -28,6 +28,8 @@ public:
 
     // "." and the postfix of the data set in use.
     static void SetPrefix(std::string prefix);
+    // As `Encryptor::EncodeWithKey`, with the empty text for an empty key.
+    static std::string EncodeWithKey(std::string_view text, std::string_view key);
     static void SetAdRevision(std::string revision);
     static std::string Version();
     static void SetVersion(std::string version);

@@ -8,6 +8,7 @@
 #include "platform/events/backend_wait.h"
 #include "platform/events/collector_request.h"
 #include "platform/native/native_interface.h"
+#include "platform/web/encryptor.h"
 #include "platform/web/zentro_request.h"
 #include "services/stand_in/stand_in.h"
 
@@ -21,7 +22,7 @@ struct LightSender final : CollectorRequest {
 }  // namespace
 
 void VELTALight::Describe(TypeInfo& type) {
-    type.Static("SetPrefix", &SetPrefix).Static("SendLog", &SendLog);
+    type.Static("SetPrefix", &SetPrefix).Static("EncodeWithKey", &EncodeWithKey).Static("SendLog", &SendLog);
 }
 
 void VELTALight::logEvent(std::string_view name, const EventParams& params) {
@@ -29,6 +30,10 @@ void VELTALight::logEvent(std::string_view name, const EventParams& params) {
     WhenBackendIsReady(std::string(name),
                        [name = std::string(name), params] { AnalyticsHelper::logEvent(name, params); });
     Log::Info(DescribeEvent("VELTALight.logEvent:", name, params));
+}
+
+std::string VELTALight::EncodeWithKey(std::string_view text, std::string_view key) {
+    return Encryptor::EncodeWithKey(text, key).value_or("");
 }
 
 void VELTALight::SetPrefix(std::string prefix) { State<LightSender>().prefix = std::move(prefix); }

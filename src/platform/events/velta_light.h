@@ -12,6 +12,8 @@ public:
 
     static void logEvent(std::string_view name, const EventParams& params = {});
     static void SetPrefix(std::string prefix);
+    // As `Encryptor::EncodeWithKey`, with the empty text for an empty key.
+    static std::string EncodeWithKey(std::string_view text, std::string_view key);
     // The sender to the maker's own collector; the game does not call it.
     static void SendLog(const std::string& url, const std::string& param);
 };

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 
+#include "engine/core/find_by.h"
 #include "engine/core/text.h"
 #include "engine/data/json_texts.h"
 #include "engine/data/prefs.h"
@@ -23,13 +23,6 @@ constexpr const char* kRecoverPoint = "social";
 // In the order of `PlatformID`.
 constexpr std::array kPlatformNames{"LocalPrefs", "SocialNetwork", "PhoneMakerNetwork", "StoreNetwork",
                                     "GameService"};
-
-template <class Entry, class Field>
-const Entry* FindBy(const std::vector<Entry>& entries, Field field, std::string_view value) {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&](const Entry& entry) { return entry.*field == value; });
-    return found == entries.end() ? nullptr : &*found;
-}
 
 template <class Record, class Entry>
 std::vector<Record> UnderServiceKeys(const std::vector<Entry>& entries) {

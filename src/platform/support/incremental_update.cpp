@@ -12,19 +12,15 @@ namespace {
 
 constexpr char32_t kLastAscii = 127;
 
-std::optional<DateTime> StoredTime(std::string_view key) {
-    return DateTime::Parse(Prefs::GetString(key), PlatformContext::kTimePattern);
-}
-
 bool IsNewUser() {
-    const auto installed = StoredTime(PlatformContext::kInstalledKey);
+    const auto installed = PlatformContext::StoredTime(PlatformContext::kInstalledKey);
     return !installed || installed->date() == Time::UtcNow().date();
 }
 
 }  // namespace
 
 bool IncrementalUpdate::IsActive(std::string_view id, int days) {
-    auto activation = StoredTime(id);
+    auto activation = PlatformContext::StoredTime(id);
     if (!activation) {
         activation = Time::LocalNow() + std::chrono::days(IsNewUser() ? 0 : GetSeedIdx(days));
         Prefs::SetString(id, activation->Format(PlatformContext::kTimePattern));

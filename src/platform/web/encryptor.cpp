@@ -48,21 +48,6 @@ std::optional<std::string> RunCipher(Direction direction, std::string_view block
     return output;
 }
 
-std::u16string ToUtf16(std::string_view text) {
-    constexpr char32_t kFirstPaired = 0x10000, kHighSurrogate = 0xD800, kLowSurrogate = 0xDC00;
-    constexpr char32_t kPerSurrogate = 0x400;
-    std::u16string units;
-    for (const char32_t code : DecodeUtf8(text)) {
-        if (code < kFirstPaired) {
-            units += static_cast<char16_t>(code);
-        } else {
-            units += static_cast<char16_t>(kHighSurrogate + (code - kFirstPaired) / kPerSurrogate);
-            units += static_cast<char16_t>(kLowSurrogate + code % kPerSurrogate);
-        }
-    }
-    return units;
-}
-
 }  // namespace
 
 void Encryptor::Describe(TypeInfo& type) {
@@ -107,12 +92,12 @@ std::optional<std::string> Encryptor::Decrypt(std::string_view s, std::string_vi
 }
 
 std::string Encryptor::PKCS7_Pad(std::string_view text) {
-    const size_t count = kBlockSize - ToUtf16(text).size() % kBlockSize;
+    const size_t count = kBlockSize - StringExt::ToUtf16(text).size() % kBlockSize;
     return std::string(text).append(count, static_cast<char>(count));
 }
 
 std::optional<std::string> Encryptor::PKCS7_UnPad(std::string_view padded) {
-    Debugger::Assert(ToUtf16(padded).size() % kBlockSize == 0);
+    Debugger::Assert(StringExt::ToUtf16(padded).size() % kBlockSize == 0);
     std::u32string characters = DecodeUtf8(padded);
     if (characters.empty() || characters.back() > characters.size()) return std::nullopt;
     characters.resize(characters.size() - characters.back());
@@ -121,9 +106,9 @@ std::optional<std::string> Encryptor::PKCS7_UnPad(std::string_view padded) {
 
 std::optional<std::string> Encryptor::EncodeWithKey(std::string_view text, std::string_view key) {
     if (key.empty()) return std::nullopt;
-    const std::u16string keyUnits = ToUtf16(key);
+    const std::u16string keyUnits = StringExt::ToUtf16(key);
     std::string bytes;
-    for (const char16_t unit : ToUtf16(text)) {
+    for (const char16_t unit : StringExt::ToUtf16(text)) {
         bytes += static_cast<char>(unit ^ keyUnits[bytes.size() % keyUnits.size()]);
     }
     return StringExt::Base64Encode(bytes);

@@ -105,12 +105,7 @@ bool LocalAndroidPlugin::CanOpenURL(const std::string& url) { return Browser::Ca
 
 void LocalAndroidPlugin::OpenURL(const std::string& url) { Browser::Open(url); }
 
-void LocalAndroidPlugin::OpenStore(const std::string& appid) {
-    Sheet::ShowMessage({.name = "StorePageSheet",
-                        .title = "App store",
-                        .notice = "Test store page: no store is contacted",
-                        .body = "On a phone, this opens the page of\n" + appid});
-}
+void LocalAndroidPlugin::OpenStore(const std::string& appid) { Browser::ShowStorePage(appid); }
 
 // The stand-in has one look, whatever the annotation and the size. The place is from the top left.
 void LocalAndroidPlugin::makePlusOneButton(const std::string& url, int /*annotation*/, int /*size*/, int x,

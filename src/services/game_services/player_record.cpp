@@ -1,5 +1,6 @@
 #include "services/game_services/player_record.h"
 
+#include "engine/data/damaged_files.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "engine/runtime/application.h"
@@ -32,18 +33,12 @@ std::optional<PlayerRecord> Parse(std::string_view text) {
     return record;
 }
 
-void MoveAside() {
-    std::error_code error;
-    std::filesystem::rename(Path(), Path() += ".damaged", error);
-    Log::Warning(Path().string() + " is damaged; the game service starts afresh.");
-}
-
 }  // namespace
 
 PlayerRecord PlayerRecord::Load() {
     if (const auto text = ReadFile(Path())) {
         if (auto stored = Parse(*text)) return std::move(*stored);
-        MoveAside();
+        SetDamagedFileAside(Path());
     }
     PlayerRecord fresh;
     fresh.playerId = Random::Guid();

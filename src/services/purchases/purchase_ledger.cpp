@@ -1,5 +1,6 @@
 #include "services/purchases/purchase_ledger.h"
 
+#include "engine/data/damaged_files.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "engine/runtime/application.h"
@@ -44,13 +45,9 @@ void PurchaseLedger::Load() {
 
     if (auto transactions = ParseLedger(*text)) {
         transactions_ = std::move(*transactions);
-        return;
+    } else {
+        SetDamagedFileAside(LedgerPath());
     }
-    const std::filesystem::path aside = LedgerPath().concat(".damaged");
-    std::error_code error;
-    std::filesystem::rename(LedgerPath(), aside, error);
-    Log::Warning("The test store's receipts are damaged; moving them to " + aside.string() + ": " +
-                 error.message());
 }
 
 bool PurchaseLedger::Add(Transaction transaction) {

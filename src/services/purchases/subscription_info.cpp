@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/data/json.h"
+#include "engine/data/json_texts.h"
 #include "engine/runtime/time.h"
 
 namespace pinloop {
@@ -13,8 +13,7 @@ constexpr std::chrono::days kPeriod{30};
 
 // The JSON inside a text member; null when it is anything else.
 Json Unwrap(const Json& object, const char* key) {
-    if (!object.contains(key) || !object[key].is_string()) return {};
-    return ParseJson(object[key].get<std::string>()).value_or(Json());
+    return ParseJson(TextMemberOf(object, key)).value_or(Json());
 }
 
 std::optional<DateTime> PurchaseTime(const Product& product) {
@@ -26,9 +25,7 @@ std::optional<DateTime> PurchaseTime(const Product& product) {
 }
 
 std::string IntroductoryPrice(const std::optional<std::string>& text) {
-    const Json offer = ParseJson(text.value_or("")).value_or(Json());
-    const auto price = offer.find("introductoryPrice");
-    return price != offer.end() && price->is_string() ? price->get<std::string>() : "";
+    return TextMemberOf(ParseJson(text.value_or("")).value_or(Json()), "introductoryPrice");
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ bool NamesSomebody(std::string_view afterScheme) {
     return !afterScheme.empty() && !Contains("/?#", afterScheme.substr(0, 1));
 }
 
+bool IsStoreAddress(std::string_view url) {
+    return url.starts_with("market://") || url.starts_with("itms-apps://");
+}
+
 }  // namespace
 
 bool Browser::CanOpen(std::string_view url) {
@@ -23,7 +27,18 @@ bool Browser::CanOpen(std::string_view url) {
     return false;
 }
 
+void Browser::ShowStorePage(const std::string& subject) {
+    Sheet::ShowMessage({.name = "StorePageSheet",
+                        .title = "App store",
+                        .notice = "Test store page: no store is contacted",
+                        .body = "On a phone, this opens the store at\n" + subject});
+}
+
 void Browser::Open(const std::string& url) {
+    if (IsStoreAddress(url)) {
+        // The last value of the query is the app's id or the search words.
+        return ShowStorePage(UrlUnescape(url.substr(url.rfind('=') + 1)));
+    }
     if (CanOpen(url)) {
         Application::OpenUrl(url);
         return;

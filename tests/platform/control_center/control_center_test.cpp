@@ -155,15 +155,17 @@ TEST_F(ControlCenterTest, KeepsOnlyNewMessagesWithContentAndAHarmlessId) {
     Prefs::SetInt("used", 1);
     Prefs::SetString("someRollOut", "03/12/2025 10:00:00");
     std::string messages = R"(null, {"idx":"blank"}, {"desc":"no id"}, {"idx":7, "item":"coin", "amount":5})";
-    for (const char* idx : {"used", "wallet_inventory", "TOS_Agreed", "Targeting_Ads_Agreed", "mostrun3",
-                            "packs.0.levels.3", "com.zentro.pinloop.isRich", "someRollOut", "new"}) {
+    for (const char* idx :
+         {"used", "wallet_inventory", "TOS_Agreed", "Targeting_Ads_Agreed", "mostrun3", "packs.0.levels.3",
+          "com.zentro.pinloop.isRich", "someRollOut", "REWARD_3", "zentro_gift"}) {
         messages += std::string(R"(, {"desc":"text", "idx":")") + idx + "\"}";
     }
     const auto data = ControlCenter::ParseControlCenterInfo(R"({"message":[)" + messages + "]}");
 
     ASSERT_TRUE(data);
-    EXPECT_THAT(data->message, ElementsAre(testing::Field(&Msg::idx, "7"), testing::Field(&Msg::idx, "new")));
-    EXPECT_EQ(Logged("refuses the message"), 8);
+    EXPECT_THAT(data->message,
+                ElementsAre(testing::Field(&Msg::idx, "7"), testing::Field(&Msg::idx, "zentro_gift")));
+    EXPECT_EQ(Logged("refuses the message"), 9);
 }
 
 TEST_F(ControlCenterTest, WhatUsingAMessageGrantsAndMarks) {

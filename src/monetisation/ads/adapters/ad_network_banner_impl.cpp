@@ -76,13 +76,13 @@ void AdNetworkBannerImpl::OnLoaded() {
     unit_.NoteLoaded(link_->ad());
     // The network refreshes a banner by itself, which must not change whether it is shown.
     if (!IsLoaded()) SetStatus(AdStatus::Loaded);
-    LogBanner("Loaded : " + unit_.adapterName());
+    LogBanner("Loaded : " + networkAdapterName());
     Platform::SafeCallback(admanagerCallback.OnAdLoad, true);
 }
 
 void AdNetworkBannerImpl::OnClickThrough(const AdSignal& signal) {
     Debugger::Assert(signal.sender == &link_->ad(), "sender not match");
-    const Impression impression{kAdType, "banner", unit_.adapterName()};
+    const Impression impression{kAdType, "banner", networkAdapterName()};
     if (signal.kind == AdSignal::Kind::Opening) {
         LogBanner("Opening");
     } else if (signal.kind == AdSignal::Kind::LeavingApplication) {

@@ -23,6 +23,8 @@ public:
     bool IsVisible() const override { return link_ && status_ == AdStatus::Show; }
     bool IsHidden() const override { return link_ && status_ == AdStatus::Hide; }
 
+    const std::string& networkAdapterName() const { return unit_.adapterName(); }
+
 private:
     void OnSignal(const AdSignal& signal);
     void OnLoaded();

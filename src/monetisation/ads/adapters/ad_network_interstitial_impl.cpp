@@ -33,8 +33,8 @@ void AdNetworkInterstitialImpl::Load(AdCallback onLoad) {
 
 void AdNetworkInterstitialImpl::Show(const std::string& zone, Action onShown, AdCallback onClosed) {
     const bool ready = Debugger::Assert(link_ != nullptr) && Debugger::Assert(link_->ad().IsLoaded());
-    const FullScreenShowing showing(kAdType, zone, unit_.adapterName());
-    LogInterstitial("Show : " + unit_.networkInConfig() + ", " + unit_.adapterName());
+    const FullScreenShowing showing(kAdType, zone, networkAdapterName());
+    LogInterstitial("Show : " + unit_.networkInConfig() + ", " + networkAdapterName());
     if (!ready) {
         showing.Abandon(std::move(onClosed));
         showing.impression.ReportFailedShow();
@@ -76,7 +76,7 @@ void AdNetworkInterstitialImpl::OnLoaded() {
     unit_.NoteLoaded(link_->ad());
     // Before the callback, which may show the ad.
     status_ = AdStatus::Loaded;
-    LogInterstitial("Loaded : " + unit_.adapterName());
+    LogInterstitial("Loaded : " + networkAdapterName());
     Platform::SafeCallback(admanagerCallback.OnAdLoad, true);
 }
 

@@ -22,6 +22,8 @@ public:
     bool IsLoadable() const override { return status_ < AdStatus::Loading; }
     bool IsLoaded() const override { return status_ == AdStatus::Loaded; }
 
+    const std::string& networkAdapterName() const { return unit_.adapterName(); }
+
 private:
     void OnSignal(const AdSignal& signal);
     void OnLoaded();

@@ -38,7 +38,12 @@ void AdNetworkVideoImpl::Load(AdCallback onLoad) {
 
 void AdNetworkVideoImpl::Show(const std::string& zone, AdCallback onClosed) {
     LogVideo("Show : " + zone);
-    const FullScreenShowing showing(kAdType, zone, unit_.adapterName());
+    const FullScreenShowing showing(kAdType, zone, networkAdapterName());
+    if (IsLoaded() && !IsAvailable()) {
+        // The network's one video has expired, or another adapter has shown it. No close would ever come.
+        status_ = AdStatus::Init;
+        Load();
+    }
     if (!IsLoaded()) {
         Platform::SafeCallback(onClosed, false);
         return showing.impression.ReportFailedShow();
@@ -69,7 +74,7 @@ void AdNetworkVideoImpl::OnSignal(const AdSignal& signal) {
 void AdNetworkVideoImpl::OnLoaded() {
     status_ = AdStatus::Loaded;
     unit_.NoteLoaded(link_->ad());
-    LogVideo("Loaded : " + unit_.adapterName());
+    LogVideo("Loaded : " + networkAdapterName());
     Platform::SafeCallback(admanagerCallback.OnAdLoad, true);
 }
 

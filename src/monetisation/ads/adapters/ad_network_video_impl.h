@@ -24,6 +24,8 @@ public:
     bool IsLoaded() const override { return status_ == AdStatus::Loaded; }
     bool IsAvailable() const override { return link_ && link_->ad().IsLoaded(); }
 
+    const std::string& networkAdapterName() const { return unit_.adapterName(); }
+
 private:
     void OnSignal(const AdSignal& signal);
     void OnLoaded();
