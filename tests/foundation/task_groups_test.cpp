@@ -73,6 +73,26 @@ TEST_F(TaskGroupsTest, AParallelGroupStepsOneMemberAFrameAndWaitsForNothing) {
     EXPECT_EQ(journal, "a1bw2c!");
 }
 
+TEST_F(TaskGroupsTest, EnteringAndLeavingARoutineOrARequestEachTakeAStep) {
+    const auto stepsOf = [this](auto& task) {
+        journal.clear();
+        for (const RoutineHandle running = Run(task); !running.isDone(); Step()) journal += '|';
+        return journal;
+    };
+    downloaded = true;
+    SingleTask nesting(CoNest()), downloading(CoDownload());
+    EXPECT_EQ(stepsOf(nesting), "|a|b||c!");
+    EXPECT_EQ(stepsOf(downloading), "||w!");
+
+    const auto inner = std::make_shared<ParallelTasks>();
+    inner->Add(CoNest());
+    inner->Add(CoDownload());
+    SerialTasks outer;
+    outer.Add(std::make_shared<FuncTask>([this] { journal += 'f'; }));
+    outer.Add(inner);
+    EXPECT_EQ(stepsOf(outer), "f|||a|w|b||c||!");
+}
+
 TEST_F(TaskGroupsTest, ASingleTaskCompletesOnce) {
     SingleTask task(CoNest());
     Run(task);

@@ -24,17 +24,20 @@ Routine::~Routine() {
 
 bool Routine::isDone() const { return !handle_ || handle_.done() || !handle_.promise().owner_.alive(); }
 
-bool Routine::Step() {
+bool Routine::Step(Pace pace) {
     if (isDone()) return false;
     promise_type& promise = handle_.promise();
+    promise.pace_ = pace;
+    const bool wasNested = promise.inner_.handle_ != nullptr;
     try {
-        if (promise.inner_.Step()) return true;
+        if (promise.inner_.Step(pace)) return true;
     } catch (...) {
         *this = {};
         throw;
     }
     promise.inner_ = {};
     if (isDone()) return false;
+    if (wasNested && pace == Pace::Stepwise) return true;
     handle_.resume();
     if (promise.error_) std::rethrow_exception(promise.error_);
     return !handle_.done();
@@ -47,7 +50,7 @@ const Wait& Routine::wait() const {
 
 Routine::promise_type::SuspendIf Routine::promise_type::await_transform(Routine&& inner) {
     Routine entered = std::move(inner);
-    if (!entered.Step()) return SuspendIf(false);
+    if (pace_ == Pace::Flowing && !entered.Step()) return SuspendIf(false);
     inner_ = std::move(entered);
     return Suspend(0, 0);
 }

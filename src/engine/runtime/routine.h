@@ -42,6 +42,8 @@ struct Wait {
 class [[nodiscard]] Routine {
 public:
     class promise_type;
+    // `Stepwise`: every `co_await` ends the step, and so does the end of an awaited routine.
+    enum class Pace { Flowing, Stepwise };
 
     Routine() = default;
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
@@ -50,7 +52,7 @@ public:
 
     // Runs to the next suspension, whether or not the wait is over. False once the routine has finished.
     // An exception ends the routine and passes to the caller.
-    bool Step();
+    bool Step(Pace pace = Pace::Flowing);
     bool isDone() const;
     // The wait of the innermost routine. Only for a routine that has not finished.
     const Wait& wait() const;
@@ -88,7 +90,7 @@ public:
     template <std::copyable Pending>
     requires requires(const Pending& pending) { pending.isDone(); }
     SuspendIf await_transform(const Pending& pending) {
-        if (pending.isDone()) return SuspendIf(false);
+        if (pace_ == Pace::Flowing && pending.isDone()) return SuspendIf(false);
         Suspend(0, 0);
         wait_.isDone = [pending] { return pending.isDone(); };
         return SuspendIf(true);
@@ -102,6 +104,7 @@ private:
     Owner owner_ = Owner::Nobody();
     Routine inner_;
     Wait wait_;
+    Pace pace_ = Pace::Flowing;
     std::exception_ptr error_;
 };
 

@@ -3,7 +3,14 @@
 namespace pinloop {
 
 bool SingleTask::Step() {
-    if (IsHeld() || routine_.Step()) return true;
+    if (waiting_) {
+        waiting_ = IsHeld();
+        return true;
+    }
+    if (routine_.Step(Routine::Pace::Stepwise)) {
+        waiting_ = routine_.wait().isDone != nullptr;
+        return true;
+    }
     if (!std::exchange(completed_, true)) onComplete.Raise();
     return false;
 }

@@ -6,7 +6,8 @@
 
 namespace pinloop {
 
-// Only a wait for something under way, such as a web request, holds the routine. A timed wait lasts one step.
+// Only a wait for something under way, such as a web request, holds the routine. A timed wait lasts one step,
+// and so do entering and leaving an awaited routine.
 class SingleTask final : public Enumerable {
 public:
     explicit SingleTask(Routine routine) : routine_(std::move(routine)) {}
@@ -22,6 +23,7 @@ private:
     bool IsHeld() const;
 
     Routine routine_;
+    bool waiting_ = false;
     bool completed_ = false;
 };
 

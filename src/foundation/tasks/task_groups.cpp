@@ -7,17 +7,6 @@
 #include "foundation/tasks/single_task.h"
 
 namespace pinloop {
-namespace {
-
-Routine CoOwnAndRun(std::shared_ptr<Enumerable> enumerable) { co_await enumerable->GetEnumerator(); }
-
-Routine TakeFirst(std::deque<Routine>& routines) {
-    Routine first = std::move(routines.front());
-    routines.pop_front();
-    return first;
-}
-
-}  // namespace
 
 void Tasks::Add(std::shared_ptr<ITask> task) { Add(std::make_shared<EnumerableTask>(std::move(task))); }
 
@@ -25,19 +14,26 @@ void Tasks::Add(std::shared_ptr<Enumerable> enumerable) {
     if (!enumerable) throw std::invalid_argument("The enumerable is null.");
     const auto* group = dynamic_cast<const Tasks*>(enumerable.get());
     if (group && group->registeredTasks() == 0) Log::Error("Avoid to Register zero size tasks");
-    Add(CoOwnAndRun(std::move(enumerable)));
+    registered_.push_back({enumerable, enumerable->GetEnumerator()});
 }
 
 void Tasks::Add(Routine routine) {
     if (routine.isDone()) throw std::invalid_argument("The routine is empty.");
-    registered_.push_back(std::move(routine));
+    registered_.push_back({nullptr, std::move(routine)});
+}
+
+Tasks::Member Tasks::TakeFirst(std::deque<Member>& members) {
+    Member first = std::move(members.front());
+    members.pop_front();
+    return first;
 }
 
 Routine Tasks::GetEnumerator() {
     {
         isRunning_ = true;
         const ScopeExit stopRunning(Guarded(this, [this] { isRunning_ = false; }));
-        co_await CoRunMembers();
+        // Not awaited, which would cost a group inside another two steps more.
+        for (Routine members = CoRunMembers(); members.Step();) co_await NextFrame{};
     }
     onComplete.Raise();
 }
@@ -45,19 +41,20 @@ Routine Tasks::GetEnumerator() {
 Routine SerialTasks::CoRunMembers() {
     Log::Info(fmt::format("Serialized Tasks Started, number of tasks: {}", registered_.size()));
     while (!registered_.empty()) {
-        SingleTask member(TakeFirst(registered_));
-        co_await member.GetEnumerator();
+        Member member = TakeFirst(registered_);
+        SingleTask task(std::move(member.routine));
+        co_await task.GetEnumerator();
         co_await NextFrame{};
     }
     Log::Info("All Serialized Tasks Ended");
 }
 
 Routine ParallelTasks::CoRunMembers() {
-    std::deque<Routine> turns = std::exchange(registered_, {});
+    std::deque<Member> turns = std::exchange(registered_, {});
     Log::Info(fmt::format("Parallel Tasks Started, number of tasks: {}", turns.size()));
     while (!turns.empty()) {
-        Routine member = TakeFirst(turns);
-        if (member.Step()) turns.push_back(std::move(member));
+        Member member = TakeFirst(turns);
+        if (member.routine.Step(Routine::Pace::Stepwise)) turns.push_back(std::move(member));
         co_await NextFrame{};
     }
     Log::Info("All Parallel Tasks Ended");

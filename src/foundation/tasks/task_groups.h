@@ -22,7 +22,15 @@ public:
     Event<> onComplete;
 
 protected:
-    std::deque<Routine> registered_;
+    struct Member {
+        // Keeps alive the enumerable, if any, that the routine comes from.
+        std::shared_ptr<Enumerable> source;
+        Routine routine;
+    };
+
+    static Member TakeFirst(std::deque<Member>& members);
+
+    std::deque<Member> registered_;
 
 private:
     virtual Routine CoRunMembers() = 0;
