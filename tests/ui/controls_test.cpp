@@ -117,6 +117,16 @@ TEST_F(SpriteButtonTest, ANearerColliderOrADisabledCameraBlocksIt) {
     EXPECT_EQ(Heard(), "");
 }
 
+TEST_F(SpriteButtonTest, ARayMeetsOnlyWhatLiesBeyondItsOrigin) {
+    screen_.AddChild("cover", {1, 0, -5}).AddComponent<BoxCollider>();
+    Step();
+    const Ray beforeTheCover{{1, 0, -9}}, behindTheCover{{1, 0, -3}}, behindTheButton{{1, 0, 3}};
+    EXPECT_EQ(SpriteButton::HitTest(beforeTheCover), nullptr);
+    EXPECT_THAT(SpriteButton::HitTestAll(beforeTheCover), testing::ElementsAre(&button_));
+    EXPECT_EQ(SpriteButton::HitTest(behindTheCover), &button_);
+    EXPECT_THAT(SpriteButton::HitTestAll(behindTheButton), testing::IsEmpty());
+}
+
 class SwitchTest : public SceneStage {
 protected:
     static constexpr float kKnobRestX = 0.7f;

@@ -8,14 +8,19 @@ namespace {
 
 Vec3 ScaleOf(const SceneObject& object) { return object.transform().localScale(); }
 
-using PuddingTest = GameTest;
+using PuddingTest = ItemStage;
 
 TEST_F(PuddingTest, ItSwingsBetweenItsOwnScaleAndTheTargetsUntilItIsDisabled) {
-    SceneObject& object = SceneObject::Create("pudding");
+    SceneObject& object = screen_.AddChild("pudding");
+    object.AddComponent<SlicedSprite>("ui/rounded").SetSize(Vec2(4));
     object.transform().SetLocalScale(Vec3(2));
     PuddingAnimation::Do(object);
-    Advance(0.6f);
+    SaveScreenshot("pudding_at_rest");
+    Advance(0.3f);
+    SaveScreenshot("pudding_swinging");
+    Advance(0.3f);
     EXPECT_NEAR(ScaleOf(object).x, 1.02f, 1e-3);
+    SaveScreenshot("pudding_turning");
     Advance(0.1f);
     EXPECT_NEAR(ScaleOf(object).y, 0.97f, 1e-3);
     Advance(0.5f);

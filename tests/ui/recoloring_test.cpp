@@ -89,6 +89,23 @@ TEST_F(RenderTextureCameraTest, TakesAnUprightPictureThatOnlyItsCallerHolds) {
     SaveScreenshot("render_texture");
 }
 
+TEST_F(RenderTextureCameraTest, APictureWithAMipChainIsDrawnSmallAsTheAverageOfItsPixels) {
+    auto& photographer = camera_.object().AddComponent<RenderTextureCamera>();
+    EXPECT_EQ(photographer.BuildTexture2D()->ReducedFor(0.1f), nullptr);
+    photographer.useMipMap = true;
+    const std::shared_ptr<Texture> stripes = photographer.BuildTexture2D();
+    std::vector<Color32> pixels(stripes->pixels().size(), Color32::From(Colors::kBlack));
+    for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = Color32::From(Colors::kWhite);
+    stripes->SetPixels(pixels);
+
+    auto& sprite = screen_.AddComponent<Sprite>();
+    sprite.SetPicture(stripes);
+    sprite.SetSize(Vec2(camera_.worldRect().height()));
+    Texture thumbnail(16, 16);
+    photographer.BuildTexture2D(thumbnail);
+    EXPECT_NEAR(thumbnail.pixels()[8 * 16 + 8].r, 64, 2);
+}
+
 using ColorButtonTest = ItemStage;
 
 TEST_F(ColorButtonTest, TintsEveryGraphicWhileHeldAndRestoresTheColorOfTheLast) {

@@ -44,6 +44,30 @@ TEST_F(ScreenFitTest, AnAnchorCorrectsForTheScreensShape) {
     }
 }
 
+TEST_F(ScreenFitTest, AnchoredObjectsKeepTheirDistanceFromTheSidesOfANarrowScreen) {
+    backend().SetScreenSize({450, 900});
+    auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.transform().SetLocalPosition({0, 0, -50});
+    camera.orthographicSize = 6;
+    const auto addAnchored = [&](Vec2 at, Vec2 size, GUIAnchor2::Anchor sides, GUIAnchor2::eScaleType scale) {
+        const SceneObject& anchored = SceneObject::Build("anchored", nullptr, [&](SceneObject& object) {
+            object.transform().SetLocalPosition({at, 0});
+            object.AddComponent<SlicedSprite>("ui/rounded").SetSize(size);
+            auto& anchor = object.AddComponent<GUIAnchor2>();
+            anchor.viewCamera = camera;
+            anchor.anchor = sides;
+            anchor.scale = scale;
+        });
+        return anchored.GetComponent<Sprite>()->bounds();
+    };
+    // The design is 8 units wide, and this view 6.
+    using enum GUIAnchor2::eScaleType;
+    EXPECT_NEAR(addAnchored({-3.25f, 2}, {1, 1}, {.left = true}, NONE).min.x, -2.75f, 1e-3);
+    EXPECT_NEAR(addAnchored({3.25f, 2}, {1, 1}, {.right = true}, NONE).max.x, 2.75f, 1e-3);
+    EXPECT_NEAR(addAnchored({0, -2}, {8, 1}, {.left = true, .right = true}, HORIZON).size().x, 6, 1e-3);
+    SaveScreenshot("anchors");
+}
+
 TEST_F(ScreenFitTest, AStretcherSetsTheDimensionsOfASlicedSprite) {
     using enum Stretcher::STRETCH_SIDE;
     using enum SpriteCamera::AutoScale;
@@ -94,16 +118,24 @@ TEST_F(ScreenFitTest, TheSafeAreaPushesInwardsUnlessABannerCoversIt) {
     struct WithBanner final : UiAds {
         bool IsBannerVisible() override { return true; }
     };
-    SceneObject::Create("Camera").AddComponent<SpriteCamera>().orthographicSize = 10;
+    auto& camera = SceneObject::Create("Camera").AddComponent<SpriteCamera>();
+    camera.orthographicSize = 10;
     backend().windowState.unsafeTop = 96;
     backend().windowState.unsafeBottom = 48;
-    const auto rise = [](SafeAreaControl::Location location) {
-        return SceneObject::Create("bar").AddComponent<SafeAreaControl>(location).transform().position().y;
+    const auto rise = [&camera](SafeAreaControl::Location location) {
+        const Vec2 edge = location == SafeAreaControl::Location::TOP ? Pivot::kTop : Pivot::kBottom;
+        auto& bar = SceneObject::Create("bar").AddComponent<SlicedSprite>("ui/rounded");
+        bar.SetSize({8, 0.8f});
+        bar.SetPivot(edge);
+        const Vec2 start = camera.worldRect().At(edge);
+        bar.transform().SetLocalPosition({start, 1});
+        return bar.object().AddComponent<SafeAreaControl>(location).transform().position().y - start.y;
     };
     EXPECT_FLOAT_EQ(rise(SafeAreaControl::Location::BOTTOM), 1);
     Provide<UiAds, WithBanner>();
     EXPECT_FLOAT_EQ(rise(SafeAreaControl::Location::BOTTOM), 0);
     EXPECT_FLOAT_EQ(rise(SafeAreaControl::Location::TOP), -2);
+    SaveScreenshot("safe_area");
 }
 
 }  // namespace

@@ -112,6 +112,18 @@ TEST_F(SpriteGeometryTest, ProgressAlwaysCutsTheWholeSprite) {
     EXPECT_EQ(shownAt(7), Vec2(1, 0.25f));
 }
 
+TEST_F(SpriteGeometryTest, ABarTakesItsSpriteByIdAndReportsOneThatIsUnknown) {
+    const auto collection =
+        std::make_shared<SpriteCollection>(SpriteCollection{{"glow", "ui/glow"}, {"plate", "ui/rounded"}});
+    const auto nameOf = [&](int id) {
+        return SpriteProgressBar::AddComponent(SceneObject::Create("bar"), collection, id).spriteName();
+    };
+    EXPECT_EQ(nameOf(1), "plate");
+    EXPECT_EQ(nameOf(2), "");
+    EXPECT_EQ(nameOf(-1), "");
+    EXPECT_EQ(Logged("has no sprite"), 2);
+}
+
 TEST_F(SpriteGeometryTest, ABarShowsEitherEndOfItsRegionAndStretchesBeyondFull) {
     auto& bar =
         SpriteProgressBar::CreateFromTexture(std::make_shared<Texture>(160, 80), {{80, 0}, {160, 80}});

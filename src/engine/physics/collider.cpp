@@ -1,25 +1,35 @@
 #include "engine/physics/collider.h"
 
 #include "engine/render/view.h"
+#include "engine/scene/world.h"
 
 namespace pinloop {
 namespace {
 
 template <class OnHit>
+void CastAt(const SceneObject& object, Vec3 origin, float maxDistance, OnHit& onHit) {
+    for (const auto& component : std::span(object.components()).subspan(1)) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        const auto depth =
+            collider && collider->isActiveAndEnabled() ? collider->EntryDepth(origin) : std::nullopt;
+        if (depth && *depth >= origin.z && *depth - origin.z <= maxDistance) {
+            onHit(RaycastHit{collider, {Vec2(origin), *depth}, *depth - origin.z});
+        }
+    }
+}
+
+template <class OnHit>
 void Cast(const View& camera, Vec2 screenPoint, float maxDistance, OnHit onHit) {
     const Vec3 origin = camera.ScreenToWorldPoint(screenPoint);
     const auto test = [&](SceneObject& object, const Rect& clip) {
-        if (!clip.Contains(origin)) return;
-        for (const auto& component : std::span(object.components()).subspan(1)) {
-            auto* collider = dynamic_cast<Collider*>(component.get());
-            const auto depth =
-                collider && collider->isActiveAndEnabled() ? collider->EntryDepth(origin) : std::nullopt;
-            if (depth && *depth >= origin.z && *depth - origin.z <= maxDistance) {
-                onHit(RaycastHit{collider, {Vec2(origin), *depth}, *depth - origin.z});
-            }
-        }
+        if (clip.Contains(origin)) CastAt(object, origin, maxDistance, onHit);
     };
     camera.ForEachShown(std::cref(test));
+}
+
+std::vector<RaycastHit> NearestFirst(std::vector<RaycastHit> hits) {
+    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    return hits;
 }
 
 }  // namespace
@@ -70,8 +80,19 @@ std::optional<RaycastHit> Physics::Raycast(const View& camera, Vec2 screenPoint,
 std::vector<RaycastHit> Physics::RaycastAll(const View& camera, Vec2 screenPoint, float maxDistance) {
     std::vector<RaycastHit> hits;
     Cast(camera, screenPoint, maxDistance, [&](RaycastHit hit) { hits.push_back(std::move(hit)); });
-    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
-    return hits;
+    return NearestFirst(std::move(hits));
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
+    const std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
+    std::vector<RaycastHit> hits;
+    const auto collect = [&](RaycastHit hit) { hits.push_back(std::move(hit)); };
+    for (const SceneObject* object : World::Objects()) CastAt(*object, ray.origin, maxDistance, collect);
+    return NearestFirst(std::move(hits));
 }
 
 }  // namespace pinloop

@@ -48,14 +48,22 @@ struct RaycastHit {
     float distance = 0;
 };
 
-// A ray leaves the camera through a screen point and meets the enabled colliders of what that camera shows.
+// It runs along +z, as every camera looks.
+struct Ray {
+    Vec3 origin;
+};
+
+// A ray that leaves a camera through a screen point meets the enabled colliders of what that camera shows. A
+// bare `Ray` meets those of every active object.
 class Physics final {
 public:
     static constexpr float kUnlimited = 1e9f;
 
     static std::optional<RaycastHit> Raycast(const View& camera, Vec2 screenPoint,
                                              float maxDistance = kUnlimited);
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kUnlimited);
     // Nearest first.
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kUnlimited);
     static std::vector<RaycastHit> RaycastAll(const View& camera, Vec2 screenPoint,
                                               float maxDistance = kUnlimited);
 };

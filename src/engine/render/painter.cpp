@@ -65,8 +65,10 @@ void Painter::FillRect(const Rect& area, const PictureRef& picture, Color tint) 
 
 void Painter::DrawMesh(const Mesh& mesh, const PictureRef& picture, Color tint, float unitsPerPixel) {
     if (tint.a <= 0 || !IsVisible(mesh.bounds())) return;
+    const float scale = pixelsPerUnit() * unitsPerPixel;
+    const PictureRef reduced = picture ? picture->ReducedFor(scale) : nullptr;
     const Atlas::Region region = picture
-                                     ? atlas_.Find(picture, pixelsPerUnit() * unitsPerPixel)
+                                     ? atlas_.Find(reduced ? reduced : picture, scale)
                                      : atlas_.White(list_->batches.empty() ? -1 : list_->batches.back().page);
     const Mesh& shown = Filtered(mesh, tint);
     Emit(shown, region, tint);

@@ -28,10 +28,14 @@ public:
     Vec2 pixelSize() const { return pixelSize_; }
     Vec2 worldSize() const { return pixelSize_ / kPixelsPerUnit; }
     const Borders& borders() const { return borders_; }
+    // What to draw in its place at `scale` screen pixels to one of its own; null for the picture itself.
+    virtual std::shared_ptr<const Picture> ReducedFor(float /*scale*/) const { return nullptr; }
 
 protected:
     Picture(std::string name, Vec2 pixelSize, Borders borders = {})
         : name_(std::move(name)), pixelSize_(pixelSize), borders_(borders) {}
+
+    void SetName(std::string name) { name_ = std::move(name); }
 
 private:
     std::string name_;
@@ -62,6 +66,8 @@ class Texture final : public Picture {
 public:
     Texture(int width, int height, Color32 fill = {});
 
+    using Picture::SetName;
+
     int width() const { return static_cast<int>(pixelSize().x); }
     int height() const { return static_cast<int>(pixelSize().y); }
     const std::vector<Color32>& pixels() const { return pixels_; }
@@ -70,9 +76,15 @@ public:
     // Counts the changes, so that the graphics copy can follow.
     int revision() const { return revision_; }
 
+    // From now on it keeps copies of half, a quarter, ... of its size, so that it stays smooth when drawn
+    // small.
+    void AddMipChain();
+    PictureRef ReducedFor(float scale) const override;
+
 private:
     std::vector<Color32> pixels_;
     int revision_ = 0;
+    std::shared_ptr<Texture> half_;
 };
 
 }  // namespace pinloop

@@ -18,6 +18,14 @@ constexpr float kBlockingLead = 0.01f;
 
 SpriteButton* ButtonOf(const RaycastHit& hit) { return hit.collider->object().GetComponent<SpriteButton>(); }
 
+std::vector<SpriteButton*> ButtonsOf(const std::vector<RaycastHit>& hits) {
+    std::vector<SpriteButton*> buttons;
+    for (const RaycastHit& hit : hits) {
+        if (SpriteButton* button = ButtonOf(hit)) buttons.push_back(button);
+    }
+    return buttons;
+}
+
 std::optional<Touch> FindTouch(int fingerId) {
     if (fingerId != SpriteButton::kPointer) {
         const auto touches = Input::Touches();
@@ -36,12 +44,17 @@ SpriteButton* SpriteButton::HitTest(const Camera& camera, Vec2 screenPosition) {
     return hit ? ButtonOf(*hit) : nullptr;
 }
 
+SpriteButton* SpriteButton::HitTest(const Ray& ray) {
+    const auto hit = Physics::Raycast(ray);
+    return hit ? ButtonOf(*hit) : nullptr;
+}
+
+std::vector<SpriteButton*> SpriteButton::HitTestAll(const Ray& ray) {
+    return ButtonsOf(Physics::RaycastAll(ray));
+}
+
 std::vector<SpriteButton*> SpriteButton::HitTestAll(const Camera& camera, Vec2 screenPosition) {
-    std::vector<SpriteButton*> buttons;
-    for (const RaycastHit& hit : Physics::RaycastAll(camera, screenPosition)) {
-        if (SpriteButton* button = ButtonOf(hit)) buttons.push_back(button);
-    }
-    return buttons;
+    return ButtonsOf(Physics::RaycastAll(camera, screenPosition));
 }
 
 void SpriteButton::SetSpriteName(const std::string& name) {

@@ -12,6 +12,7 @@ namespace pinloop {
 class AudioObserver;
 class Camera;
 class Sprite;
+struct Ray;
 
 // It follows one finger at a time, in real time. At its start it adds the collider and the audio source that
 // it lacks. A cancelled touch leaves the button like one that slides off it.
@@ -22,7 +23,9 @@ public:
 
     // The button on the nearest collider under the point, or null.
     static SpriteButton* HitTest(const Camera& camera, Vec2 screenPosition);
+    static SpriteButton* HitTest(const Ray& ray);
     // Nearest first.
+    static std::vector<SpriteButton*> HitTestAll(const Ray& ray);
     static std::vector<SpriteButton*> HitTestAll(const Camera& camera, Vec2 screenPosition);
 
     const std::string& ButtonDownSprite() const { return buttonDownSprite; }

@@ -16,6 +16,7 @@ void RenderTextureCamera::Awake() {
 std::shared_ptr<Texture> RenderTextureCamera::BuildTexture2D() const {
     auto texture = std::make_shared<Texture>(width, height);
     BuildTexture2D(*texture);
+    if (useMipMap) texture->AddMipChain();
     return texture;
 }
 

@@ -17,6 +17,8 @@ public:
     bool useFullScreen = false;
     int width = 256;
     int height = 256;
+    // A new picture gets a mip chain.
+    bool useMipMap = false;
 
 private:
     void Awake() override;

@@ -11,6 +11,16 @@ SpriteProgressBar& SpriteProgressBar::AddComponent(SceneObject& object,
     return bar;
 }
 
+SpriteProgressBar& SpriteProgressBar::AddComponent(SceneObject& object,
+                                                   const std::shared_ptr<const SpriteCollection>& collection,
+                                                   int spriteId) {
+    const bool known = collection && spriteId >= 0 && spriteId < std::ssize(*collection);
+    // An unknown id is reported like an unknown name.
+    return AddComponent(
+        object, collection,
+        known ? std::next(collection->begin(), spriteId)->first : "#" + std::to_string(spriteId));
+}
+
 SpriteProgressBar& SpriteProgressBar::CreateFromTexture(PictureRef texture, const Rect& region, Vec2 pivot) {
     auto& bar = SceneObject::Create("Sprite").AddComponent<SpriteProgressBar>();
     if (texture) bar.uv_ = {region.min / texture->pixelSize(), region.max / texture->pixelSize()};

@@ -12,6 +12,10 @@ public:
     static SpriteProgressBar& AddComponent(SceneObject& object,
                                            std::shared_ptr<const SpriteCollection> collection,
                                            std::string_view spriteName);
+    // A sprite's id is its place in the collection, which is in the order of the names.
+    static SpriteProgressBar& AddComponent(SceneObject& object,
+                                           const std::shared_ptr<const SpriteCollection>& collection,
+                                           int spriteId);
     // On a new object. `region` is in the picture's pixels, from its bottom left.
     static SpriteProgressBar& CreateFromTexture(PictureRef texture, const Rect& region,
                                                 Vec2 pivot = Pivot::kCenter);

@@ -66,12 +66,14 @@ TEST_F(BoasterTest, APlayerWithoutThePermissionIsAskedOnceMore) {
 
 TEST_F(BoasterTest, AnImageIsUploadedAndAPageLiked) {
     LogIn();
-    Boaster::SocialPostImage(std::make_shared<Texture>(2, 2), "Look", Collect());
+    const auto image = std::make_shared<Texture>(2, 2);
+    image->SetName("Aries");
+    Boaster::SocialPostImage(image, "Look", Collect());
     Settle();
     Boaster::SocialLikePage("https://pinloop.example", Collect());
     Settle();
     EXPECT_THAT(results, ElementsAre(true, true));
-    EXPECT_THAT(Sent("photo"), ElementsAre(StartsWith("photo message=Look image=Texture.png")));
+    EXPECT_THAT(Sent("photo"), ElementsAre(StartsWith("photo message=Look image=Aries.png")));
     EXPECT_THAT(Sent("like"), ElementsAre(StartsWith("like object=https://pinloop.example")));
     const std::filesystem::directory_iterator photo(dataFolder() / LocalSocialLogin::kPhotoFolder);
     EXPECT_THAT(ReadFile(photo->path()).value(), StartsWith("\x89PNG"));
