@@ -128,8 +128,7 @@ private:
         const auto icon =
             std::dynamic_pointer_cast<const VectorPicture>(Resources::LoadPicture(options_.icon));
         if (!icon) return;
-        if (const auto raster =
-                RasteriseSvg(icon->svg(), icon->pixelSize(), kIconPixels / icon->pixelSize().x)) {
+        if (const auto raster = RasteriseSvg(*icon, kIconPixels / icon->pixelSize().x)) {
             SDL_SetWindowIcon(window_.get(), SurfaceOver(raster->bitmap).get());
         }
     }

@@ -15,7 +15,9 @@ size_t SDLCALL AppendToString(SDL_RWops* stream, const void* data, size_t size, 
 
 }  // namespace
 
-std::optional<RasterisedSvg> RasteriseSvg(std::string_view svg, Vec2 size, float scale) {
+std::optional<RasterisedSvg> RasteriseSvg(const VectorPicture& picture, float scale) {
+    const std::string& svg = picture.svg();
+    const Vec2 size = picture.pixelSize();
     const float width = std::max(std::round(size.x * scale), 1.0f);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);

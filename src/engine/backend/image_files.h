@@ -4,9 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "engine/render/bitmap.h"
+#include "engine/render/picture.h"
 
 namespace pinloop {
 
@@ -16,9 +15,9 @@ struct RasterisedSvg {
     Vec2 artSize;
 };
 
-// `size` is the SVG's own. The scale is rounded so that the width is a whole number of pixels, which keeps
+// The scale is rounded so that the width is a whole number of pixels, which keeps
 // tiles seamless. Safe on any thread.
-std::optional<RasterisedSvg> RasteriseSvg(std::string_view svg, Vec2 size, float scale);
+std::optional<RasterisedSvg> RasteriseSvg(const VectorPicture& picture, float scale);
 
 // The bytes of a PNG file. Safe on any thread. Throws `std::runtime_error` when the bitmap cannot be encoded.
 std::string EncodePng(const Bitmap& bitmap);

@@ -56,6 +56,8 @@ PictureRef Resources::LoadPicture(std::string_view name) {
     return LoadOnce(State<Library>().pictures, name, "art", "svg", VectorPicture::FromSvg);
 }
 
+const ByName<PictureRef>& Resources::LoadedPictures() { return State<Library>().pictures; }
+
 AudioClipRef Resources::LoadSound(std::string_view name) {
     return LoadOnce(State<Library>().sounds, name, "sounds", "wav", AudioClip::FromWave);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     static std::optional<std::string> LoadText(std::string_view name);
     // art/<name>.svg. A missing or unreadable one is logged once and gives null.
     static PictureRef LoadPicture(std::string_view name);
+    // By name; null for those that are missing.
+    static const std::map<std::string, PictureRef, std::less<>>& LoadedPictures();
     // sounds/<name>.wav, likewise.
     static AudioClipRef LoadSound(std::string_view name);
     // The names of the files in a resource folder, without extensions, sorted.

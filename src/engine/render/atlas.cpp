@@ -3,15 +3,17 @@
 #include "engine/backend/backend.h"
 #include "engine/backend/fonts.h"
 #include "engine/backend/image_files.h"
+#include "engine/data/resources.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/state.h"
+#include "engine/runtime/threads.h"
 
 namespace pinloop {
 namespace {
 
 constexpr float kLargestScaleOnSmallPages = 0.8f;
 constexpr int kSmallPage = 2048, kLargePage = 4096;
-constexpr size_t kSparePages = 1;
+constexpr size_t kSparePages = 2;
 // How far a picture is stretched before the next larger raster is used.
 constexpr float kMaxStretch = 1.1f;
 constexpr int kWhiteSize = 4;
@@ -35,7 +37,8 @@ Atlas::~Atlas() {
     for (const TextureEntry& entry : textures_) device_.DestroyPage(entry.page);
 }
 
-void Atlas::BeginFrame(Vec2i screenSize) {
+void Atlas::BeginFrame(Vec2i screenSize, Rasters rasters) {
+    rasters_ = rasters;
     std::erase_if(textures_, [this](const TextureEntry& entry) {
         if (entry.texture.expired()) device_.DestroyPage(entry.page);
         return entry.texture.expired();
@@ -55,7 +58,8 @@ void Atlas::Clear() {
     pages_.clear();
     vectors_.clear();
     glyphs_.clear();
-    neededPages_ = 0;
+    neededPages_ = preparedPictures_ = 0;
+    orders_ = std::make_shared<Trackable>();
     ++revision_;
 }
 
@@ -66,33 +70,74 @@ Atlas::Region Atlas::White(int preferredPage) {
 }
 
 Atlas::Region Atlas::Find(const PictureRef& picture, float scale) {
-    auto known = vectors_.find(picture.get());
+    const auto known = vectors_.find(picture.get());
     if (known == vectors_.end()) {
         if (const auto* texture = dynamic_cast<const Texture*>(picture.get()))
             return Mirror(picture, *texture);
-        known = vectors_.emplace(picture.get(), VectorEntry{picture}).first;
     }
+    VectorEntry& entry = known == vectors_.end() ? EntryOf(picture) : known->second;
     size_t step = 0;
     while (step + 1 < kSteps.size() && kSteps[step] * screenScale_ * kMaxStretch < scale) ++step;
-    std::optional<Region>& region = known->second.steps[step];
-    if (!region) region = Rasterise(static_cast<const VectorPicture&>(*picture), kSteps[step] * screenScale_);
-    return *region;
+    if (entry.steps[step]) return *entry.steps[step];
+
+    if (const Region* nearest = rasters_ == Rasters::NearestAtHand ? entry.Nearest(step) : nullptr) {
+        Order(entry, step);
+        return *nearest;
+    }
+    return Place(entry, step, RasteriseSvg(*entry.picture, ScaleAt(*entry.picture, step)));
 }
 
-Atlas::Region Atlas::Rasterise(const VectorPicture& picture, float scale) {
+const Atlas::Region* Atlas::VectorEntry::Nearest(size_t step) const {
+    for (size_t distance = 1; distance < steps.size(); ++distance) {
+        if (step + distance < steps.size() && steps[step + distance]) return &*steps[step + distance];
+        if (distance <= step && steps[step - distance]) return &*steps[step - distance];
+    }
+    return nullptr;
+}
+
+Atlas::VectorEntry& Atlas::EntryOf(const PictureRef& picture) {
+    VectorEntry& entry = vectors_[picture.get()];
+    entry.picture = std::static_pointer_cast<const VectorPicture>(picture);
+    return entry;
+}
+
+float Atlas::ScaleAt(const VectorPicture& picture, size_t step) const {
     const float longest = std::max(picture.pixelSize().x, picture.pixelSize().y);
-    scale = std::min(scale, static_cast<float>(pageSize_) / 2 / longest);
-    const std::optional<RasterisedSvg> raster = RasteriseSvg(picture.svg(), picture.pixelSize(), scale);
+    return std::min(kSteps[step] * screenScale_, static_cast<float>(pageSize_) / 2 / longest);
+}
+
+void Atlas::PrepareLoadedPictures() {
+    const auto& loaded = Resources::LoadedPictures();
+    if (std::exchange(preparedPictures_, loaded.size()) == loaded.size()) return;
+    for (const auto& [name, picture] : loaded) {
+        if (picture && !vectors_.contains(picture.get())) Order(EntryOf(picture), kOwnSize);
+    }
+}
+
+void Atlas::Order(VectorEntry& entry, size_t step) {
+    if (entry.ordered[step]) return;
+    entry.ordered[step] = true;
+    const Owner orders = *orders_;
+    Threads::PostToBackground(
+        Guarded(orders, [=, this, picture = entry.picture, scale = ScaleAt(*entry.picture, step)] {
+            Threads::PostToMain(Guarded(orders, [=, this, raster = RasteriseSvg(*picture, scale)] {
+                VectorEntry& waiting = EntryOf(picture);
+                if (!waiting.steps[step]) Place(waiting, step, raster);
+            }));
+        }));
+}
+
+Atlas::Region Atlas::Place(VectorEntry& entry, size_t step, const std::optional<RasterisedSvg>& raster) {
     if (!raster) {
-        Log::Error("The picture " + picture.name() + " cannot be drawn.");
-        return Add(Bitmap({1, 1}));
+        Log::Error("The picture " + entry.picture->name() + " cannot be drawn.");
+        return entry.steps[step].emplace(Add(Bitmap({1, 1})));
     }
     // The art fills the bitmap from its top left, up to a fraction of a pixel.
     Region region = Add(raster->bitmap);
     const Vec2 filled = raster->artSize / Vec2(raster->bitmap.size);
     region.origin = region.At({0, 1 - filled.y});
     region.span *= filled;
-    return region;
+    return entry.steps[step].emplace(region);
 }
 
 const Atlas::Glyph& Atlas::Find(char32_t character, FontWeight weight, int pixelSize) {

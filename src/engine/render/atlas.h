@@ -2,18 +2,25 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <unordered_map>
 
+#include "engine/core/ref.h"
 #include "engine/render/picture.h"
 #include "engine/render/text_layout.h"
 
 namespace pinloop {
 
 class GraphicsDevice;
+struct RasterisedSvg;
 
+// Rasterising a large picture takes longer than a frame, so it is done ahead and in the background: every
+// loaded picture at its own size, and other sizes while the nearest one stands in.
 class Atlas final {
 public:
+    enum class Rasters { NearestAtHand, Exact };
+
     struct Region {
         int page = 0;
         // Where the picture's bottom left corner lies in the page, and the way from there to its top right.
@@ -34,7 +41,9 @@ public:
     ~Atlas();
 
     // Starts afresh when the screen has changed or stale sizes have piled up.
-    void BeginFrame(Vec2i screenSize);
+    void BeginFrame(Vec2i screenSize, Rasters rasters);
+    // Call it after a frame has been shown, so that it holds none up.
+    void PrepareLoadedPictures();
     int revision() const { return revision_; }
 
     // On `preferredPage` if that is a shared one, so that plain shapes do not break a batch.
@@ -54,9 +63,13 @@ private:
     // The scales that vector art is rasterised at, relative to the screen's. A picture that grows or shrinks
     // passes through a few of these in place of being rasterised every frame.
     static constexpr std::array kSteps = {0.25f, 0.35f, 0.5f, 0.71f, 1.0f, 1.41f, 2.0f};
+    static constexpr size_t kOwnSize = 4;
     struct VectorEntry {
-        PictureRef keptAlive;
+        const Region* Nearest(size_t step) const;
+
+        std::shared_ptr<const VectorPicture> picture;
         std::array<std::optional<Region>, kSteps.size()> steps;
+        std::bitset<kSteps.size()> ordered;
     };
     struct TextureEntry {
         std::weak_ptr<const Picture> texture;
@@ -65,7 +78,10 @@ private:
     };
 
     void Clear();
-    Region Rasterise(const VectorPicture& picture, float scale);
+    VectorEntry& EntryOf(const PictureRef& picture);
+    float ScaleAt(const VectorPicture& picture, size_t step) const;
+    void Order(VectorEntry& entry, size_t step);
+    Region Place(VectorEntry& entry, size_t step, const std::optional<RasterisedSvg>& raster);
     Region Mirror(const PictureRef& picture, const Texture& texture);
     Region Add(const Bitmap& bitmap);
     Page& AddPage();
@@ -78,6 +94,10 @@ private:
     int revision_ = 0;
     // What the first frame after a fresh start needed.
     size_t neededPages_ = 0;
+    Rasters rasters_ = Rasters::Exact;
+    size_t preparedPictures_ = 0;
+    // Replaced at each fresh start, which calls off the rasters that have been ordered.
+    std::shared_ptr<const Trackable> orders_;
     std::vector<Page> pages_;
     std::unordered_map<const Picture*, VectorEntry> vectors_;
     std::unordered_map<uint64_t, Glyph> glyphs_;

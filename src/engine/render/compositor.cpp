@@ -13,27 +13,29 @@ Compositor::Compositor()
     : device_(Engine::Current().backend().graphics()), atlas_(device_), painter_(atlas_) {}
 
 void Compositor::DrawFrame() {
-    BuildScreen();
-    if (list_ == shown_ && !Engine::Current().backend().window().exposed) return;
-    std::swap(list_, shown_);
-    device_.Present(shown_);
-    ++shownCount_;
+    BuildScreen(Atlas::Rasters::NearestAtHand);
+    if (list_ != shown_ || Engine::Current().backend().window().exposed) {
+        std::swap(list_, shown_);
+        device_.Present(shown_);
+        ++shownCount_;
+    }
+    atlas_.PrepareLoadedPictures();
 }
 
 Bitmap Compositor::Capture() {
-    BuildScreen();
+    BuildScreen(Atlas::Rasters::Exact);
     return device_.Capture(list_);
 }
 
 Bitmap Compositor::Capture(const View& view, Vec2i size) {
-    atlas_.BeginFrame(Screen::Size());
+    atlas_.BeginFrame(Screen::Size(), Atlas::Rasters::Exact);
     painter_.BeginList(list_, size);
     Paint(view);
     return device_.Capture(list_);
 }
 
-void Compositor::BuildScreen() {
-    atlas_.BeginFrame(Screen::Size());
+void Compositor::BuildScreen(Atlas::Rasters rasters) {
+    atlas_.BeginFrame(Screen::Size(), rasters);
     painter_.BeginList(list_, Screen::Size());
     Canvas::ApplyLayouts();
     for (const View* view : View::All()) {

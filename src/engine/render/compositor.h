@@ -30,7 +30,7 @@ private:
         Rect clip;
     };
 
-    void BuildScreen();
+    void BuildScreen(Atlas::Rasters rasters);
     void Paint(const View& view);
     void Gather(SceneObject& object, const Rect& clip);
     void PaintGui();

@@ -32,8 +32,7 @@ MeshRenderer& AddHole(SceneObject& spot, Mesh shape) {
 
 void BuildCustomSpot(SceneObject& spot) {
     const auto picture = std::dynamic_pointer_cast<const VectorPicture>(Resources::LoadPicture("ui/spot"));
-    const auto image =
-        picture ? RasteriseSvg(picture->svg(), picture->pixelSize(), kTraceMagnification) : std::nullopt;
+    const auto image = picture ? RasteriseSvg(*picture, kTraceMagnification) : std::nullopt;
     AddHole(spot, image ? HoleMeshes::Trace(image->bitmap) : HoleMeshes::GetCircleMesh());
 }
 
