@@ -23,7 +23,7 @@ constexpr Vec2i kSmallestSize{90, 160};
 constexpr float kShareOfDesktop = 0.92f;
 // Width over height. A wider window gets black bars.
 constexpr float kWidestPhone = 0.75f;
-constexpr int kMinimisedWaitMilliseconds = 250;
+constexpr int kMinimisedFrameRate = 8;
 constexpr float kIconPixels = 64;
 
 class SdlVideo final {
@@ -87,10 +87,7 @@ public:
     }
 
     void WaitForNextFrame(int framesPerSecond) override {
-        if (state_.minimised) {
-            SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
-            return;
-        }
+        if (state_.minimised) framesPerSecond = kMinimisedFrameRate;
         const auto frame = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(framesPerSecond, 1);
         nextFrame_ = std::max(nextFrame_ + frame, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame_);

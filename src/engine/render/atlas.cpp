@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include <bit>
+
 #include "engine/backend/backend.h"
 #include "engine/backend/fonts.h"
 #include "engine/backend/image_files.h"
@@ -11,9 +13,12 @@
 namespace pinloop {
 namespace {
 
-constexpr float kLargestScaleOnSmallPages = 0.8f;
-constexpr int kSmallPage = 2048, kLargePage = 4096;
-constexpr size_t kSparePages = 2;
+// A page holds about what one screen shows.
+constexpr float kPageSideAtDesignScale = 1700;
+constexpr unsigned kSmallestPage = 1024, kLargestPage = 4096;
+constexpr size_t kSparePages = 4;
+// Up to this many pixels a picture is rasterised on the spot.
+constexpr float kQuickPixels = 64 * 64;
 // How far a picture is stretched before the next larger raster is used.
 constexpr float kMaxStretch = 1.1f;
 constexpr int kWhiteSize = 4;
@@ -50,7 +55,8 @@ void Atlas::BeginFrame(Vec2i screenSize, Rasters rasters) {
     screenSize_ = screenSize;
     const Vec2 fit = Vec2(screenSize) / kDesignResolution;
     screenScale_ = std::min(fit.x, fit.y);
-    pageSize_ = screenScale_ > kLargestScaleOnSmallPages ? kLargePage : kSmallPage;
+    const auto side = std::bit_ceil(static_cast<unsigned>(kPageSideAtDesignScale * screenScale_));
+    pageSize_ = static_cast<int>(std::clamp(side, kSmallestPage, kLargestPage));
 }
 
 void Atlas::Clear() {
@@ -80,7 +86,8 @@ Atlas::Region Atlas::Find(const PictureRef& picture, float scale) {
     while (step + 1 < kSteps.size() && kSteps[step] * screenScale_ * kMaxStretch < scale) ++step;
     if (entry.steps[step]) return *entry.steps[step];
 
-    if (const Region* nearest = rasters_ == Rasters::NearestAtHand ? entry.Nearest(step) : nullptr) {
+    const bool mayWait = rasters_ == Rasters::NearestAtHand && !IsQuick(*entry.picture, step);
+    if (const Region* nearest = mayWait ? entry.Nearest(step) : nullptr) {
         Order(entry, step);
         return *nearest;
     }
@@ -101,16 +108,22 @@ Atlas::VectorEntry& Atlas::EntryOf(const PictureRef& picture) {
     return entry;
 }
 
-float Atlas::ScaleAt(const VectorPicture& picture, size_t step) const {
+float Atlas::ScaleAt(const Picture& picture, size_t step) const {
     const float longest = std::max(picture.pixelSize().x, picture.pixelSize().y);
-    return std::min(kSteps[step] * screenScale_, static_cast<float>(pageSize_) / 2 / longest);
+    return std::min(kSteps[step] * screenScale_, 0.9f * static_cast<float>(pageSize_) / longest);
+}
+
+bool Atlas::IsQuick(const Picture& picture, size_t step) const {
+    const Vec2 size = picture.pixelSize() * ScaleAt(picture, step);
+    return size.x * size.y <= kQuickPixels;
 }
 
 void Atlas::PrepareLoadedPictures() {
     const auto& loaded = Resources::LoadedPictures();
     if (std::exchange(preparedPictures_, loaded.size()) == loaded.size()) return;
     for (const auto& [name, picture] : loaded) {
-        if (picture && !vectors_.contains(picture.get())) Order(EntryOf(picture), kOwnSize);
+        if (!picture || vectors_.contains(picture.get()) || IsQuick(*picture, kOwnSize)) continue;
+        Order(EntryOf(picture), kHalfSize);
     }
 }
 

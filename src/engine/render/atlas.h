@@ -15,8 +15,8 @@ namespace pinloop {
 class GraphicsDevice;
 struct RasterisedSvg;
 
-// Rasterising a large picture takes longer than a frame, so it is done ahead and in the background: every
-// loaded picture at its own size, and other sizes while the nearest one stands in.
+// Rasterising a large picture takes longer than a frame, so it is done in the background: a rough copy as
+// soon as the picture is loaded, and the size that is asked for while the nearest one stands in.
 class Atlas final {
 public:
     enum class Rasters { NearestAtHand, Exact };
@@ -63,7 +63,7 @@ private:
     // The scales that vector art is rasterised at, relative to the screen's. A picture that grows or shrinks
     // passes through a few of these in place of being rasterised every frame.
     static constexpr std::array kSteps = {0.25f, 0.35f, 0.5f, 0.71f, 1.0f, 1.41f, 2.0f};
-    static constexpr size_t kOwnSize = 4;
+    static constexpr size_t kHalfSize = 2, kOwnSize = 4;
     struct VectorEntry {
         const Region* Nearest(size_t step) const;
 
@@ -79,7 +79,8 @@ private:
 
     void Clear();
     VectorEntry& EntryOf(const PictureRef& picture);
-    float ScaleAt(const VectorPicture& picture, size_t step) const;
+    float ScaleAt(const Picture& picture, size_t step) const;
+    bool IsQuick(const Picture& picture, size_t step) const;
     void Order(VectorEntry& entry, size_t step);
     Region Place(VectorEntry& entry, size_t step, const std::optional<RasterisedSvg>& raster);
     Region Mirror(const PictureRef& picture, const Texture& texture);

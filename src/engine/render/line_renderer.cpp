@@ -43,12 +43,13 @@ void Ribbon::BuildRibbon(std::span<const Vec3> points, float repeatLength) const
     float start = 0;
     for (size_t i = 1; i < points.size(); ++i) {
         const float length = Length(points[i - 1], points[i]);
+        const Vec3 acrossStart = Across(points, i - 1), acrossEnd = Across(points, i);
         // Sets one end of the newest quad, `distance` along the ribbon.
         const auto setEnd = [&](size_t end, float distance) {
             const float part = (distance - start) / length;
             const Vec3 center = Lerp(points[i - 1], points[i], part);
-            const Vec3 half = Lerp(Across(points, i - 1), Across(points, i), part) *
-                              (Lerp(startWidth, endWidth, distance / total) / 2);
+            const Vec3 half =
+                Lerp(acrossStart, acrossEnd, part) * (Lerp(startWidth, endWidth, distance / total) / 2);
             const size_t first = mesh_.vertices.size() - 4 + end;
             mesh_.vertices[first] = center - half;
             mesh_.vertices[first + 2] = center + half;

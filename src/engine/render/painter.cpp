@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <bit>
+#include <span>
 
 namespace pinloop {
 namespace {
@@ -130,12 +131,19 @@ void Painter::Emit(const Mesh& mesh, const Atlas::Region& region, Color tint) {
     batches.back().indexCount += mesh.triangles.size();
 
     const int first = static_cast<int>(list_->vertices.size());
-    for (const int index : mesh.triangles) list_->indices.push_back(first + index);
-    const Color32 plain = Color32::From(tint);
+    const auto added =
+        list_->indices.insert(list_->indices.end(), mesh.triangles.begin(), mesh.triangles.end());
+    for (int& index : std::span(added, list_->indices.end())) index += first;
+
+    list_->vertices.resize(list_->vertices.size() + count);
+    const std::span vertices = std::span(list_->vertices).last(count);
+    Color lastColor = Colors::kWhite;
+    Color32 packed = Color32::From(tint);
     for (size_t i = 0; i < count; ++i) {
-        list_->vertices.push_back({ToPixels(mesh.vertices[i]),
-                                   i < mesh.colors.size() ? Color32::From(mesh.colors[i] * tint) : plain,
-                                   region.At(i < mesh.uvs.size() ? mesh.uvs[i] : Pivot::kCenter)});
+        const Color& color = i < mesh.colors.size() ? mesh.colors[i] : Colors::kWhite;
+        if (color != lastColor) packed = Color32::From((lastColor = color) * tint);
+        vertices[i] = {ToPixels(mesh.vertices[i]), packed,
+                       region.At(i < mesh.uvs.size() ? mesh.uvs[i] : Pivot::kCenter)};
     }
 }
 

@@ -109,10 +109,7 @@ void* Engine::StateIn(size_t slot, std::shared_ptr<void> (*create)()) {
 }
 
 void Engine::Run() {
-    while (!quitting_) {
-        Step();
-        backend_->WaitForNextFrame(targetFrameRate_);
-    }
+    for (Step(); !quitting_; Step()) backend_->WaitForNextFrame(targetFrameRate_);
 }
 
 void Engine::Step() {

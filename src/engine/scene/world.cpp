@@ -53,7 +53,9 @@ void World::Enlist(Component& component) {
     if (&component == &component.transform()) return;
     if (!component.started_) unstarted_.push_back(&component);
     if (std::exchange(component.listed_, true)) return;
-    for (auto& list : hooked_) list.push_back(&component);
+    for (size_t hook = 0; hook < hooked_.size(); ++hook) {
+        if (!component.unusedHooks_[hook]) hooked_[hook].push_back(&component);
+    }
 }
 
 void World::StartComponents() {
@@ -82,6 +84,11 @@ void World::RunHook(Component::Hook hook, Call call) {
 }
 
 void World::Update() {
+    // Most of a scene is inactive at any time. It leaves the lists, and joins them again when it is enabled.
+    for (auto& list : hooked_) {
+        for (Component* component : list) component->listed_ = component->running_;
+        std::erase_if(list, [](const Component* component) { return !component->listed_; });
+    }
     RunHook(Component::kUpdate, [](Component& component) { component.Update(); });
 }
 
