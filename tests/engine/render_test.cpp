@@ -98,6 +98,38 @@ TEST_F(RenderTest, AMissingPictureIsNamedOnce) {
     EXPECT_FALSE(Resources::LoadText("../resources/settings"));
 }
 
+TEST(SkylineTest, FillsItsSquareWithoutOverlap) {
+    Skyline room(64);
+    Bitmap taken({64, 64});
+    int area = 0;
+    for (int i = 0; i < 400; ++i) {
+        const Vec2i size(1 + i * 7 % 11, 1 + i * 5 % 9);
+        const std::optional<Vec2i> corner = room.Reserve(size);
+        for (int cell = 0; corner && cell < size.x * size.y; ++cell, ++area) {
+            const Vec2i at = *corner + Vec2i(cell % size.x, cell / size.x);
+            ASSERT_TRUE(at.x < 64 && at.y < 64 && taken.At(at.x, at.y).a++ == 0);
+        }
+    }
+    EXPECT_GT(area, 64 * 64 * 3 / 4);
+}
+
+TEST_F(GameTest, ALargePictureIsDrawnAtOnceAndSharpenedInTheBackground) {
+    SceneObject& root = SceneObject::Create("root");
+    root.AddComponent<SpriteCamera>();
+    Sprite& logo = root.AddComponent<Sprite>("brand/logo");
+    logo.SetEnabled(false);
+    backend().drawEveryFrame = true;
+    Step(2);
+    logo.SetEnabled(true);
+    const auto rasterWidthNextFrame = [this] {
+        Step();
+        const auto& vertices = State<Compositor>().shown().vertices;
+        return vertices.at(1).uv.x - vertices.at(0).uv.x;
+    };
+    const float rough = rasterWidthNextFrame();
+    EXPECT_NEAR(rasterWidthNextFrame() / rough, 2, 0.01);
+}
+
 TEST_F(GameTest, EveryKindOfDrawableSharesOneAtlas) {
     SceneObject::Build("gallery", nullptr, BuildGallery);
     Advance(0.45f);

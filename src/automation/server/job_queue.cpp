@@ -1,5 +1,7 @@
 #include "automation/server/job_queue.h"
 
+#include "engine/runtime/pacing.h"
+
 namespace pinloop {
 
 void JobQueue::Push(std::shared_ptr<Job> job) {
@@ -11,6 +13,8 @@ void JobQueue::Push(std::shared_ptr<Job> job) {
 void JobQueue::StepHead() {
     const std::shared_ptr<Job> job = Head();
     if (!job) return;
+    // A driver gets one answer a frame, however still the screen is.
+    Pacing::KeepAwake();
     // Without the lock: a request runs game code, which may stop the server.
     job->Process();
     const std::scoped_lock lock(mutex_);

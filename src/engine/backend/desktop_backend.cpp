@@ -12,6 +12,7 @@
 #include "engine/backend/sdl_surface.h"
 #include "engine/data/resources.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/pacing.h"
 
 namespace pinloop {
 namespace {
@@ -23,7 +24,7 @@ constexpr Vec2i kSmallestSize{90, 160};
 constexpr float kShareOfDesktop = 0.92f;
 // Width over height. A wider window gets black bars.
 constexpr float kWidestPhone = 0.75f;
-constexpr int kMinimisedFrameRate = 8;
+constexpr int kIdleWaitMilliseconds = 66, kMinimisedWaitMilliseconds = 500;
 constexpr float kIconPixels = 64;
 
 class SdlVideo final {
@@ -78,6 +79,7 @@ public:
     void Poll(std::vector<InputEvent>& events) override {
         state_.exposed = false;
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Translate(event, events);
+        if (!events.empty()) Pacing::KeepAwake();
     }
 
     const WindowState& window() const override { return state_; }
@@ -87,7 +89,12 @@ public:
     }
 
     void WaitForNextFrame(int framesPerSecond) override {
-        if (state_.minimised) framesPerSecond = kMinimisedFrameRate;
+        if (state_.minimised || Pacing::IsIdle()) {
+            SDL_WaitEventTimeout(nullptr,
+                                 state_.minimised ? kMinimisedWaitMilliseconds : kIdleWaitMilliseconds);
+            nextFrame_ = SteadyClock::now();
+            return;
+        }
         const auto frame = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(framesPerSecond, 1);
         nextFrame_ = std::max(nextFrame_ + frame, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame_);

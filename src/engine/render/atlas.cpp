@@ -1,7 +1,5 @@
 #include "engine/render/atlas.h"
 
-#include <bit>
-
 #include "engine/backend/backend.h"
 #include "engine/backend/fonts.h"
 #include "engine/backend/image_files.h"
@@ -13,10 +11,10 @@
 namespace pinloop {
 namespace {
 
-// A page holds about what one screen shows.
-constexpr float kPageSideAtDesignScale = 1700;
-constexpr unsigned kSmallestPage = 1024, kLargestPage = 4096;
-constexpr size_t kSparePages = 4;
+// One page holds the whole game: making a second one would hold a frame up and break the batches.
+constexpr float kPageSideAtDesignScale = 2750;
+constexpr int kSmallestPage = 1024, kLargestPage = 4096;
+constexpr size_t kSparePages = 1;
 // Up to this many pixels a picture is rasterised on the spot.
 constexpr float kQuickPixels = 64 * 64;
 // How far a picture is stretched before the next larger raster is used.
@@ -55,8 +53,8 @@ void Atlas::BeginFrame(Vec2i screenSize, Rasters rasters) {
     screenSize_ = screenSize;
     const Vec2 fit = Vec2(screenSize) / kDesignResolution;
     screenScale_ = std::min(fit.x, fit.y);
-    const auto side = std::bit_ceil(static_cast<unsigned>(kPageSideAtDesignScale * screenScale_));
-    pageSize_ = static_cast<int>(std::clamp(side, kSmallestPage, kLargestPage));
+    pageSize_ =
+        std::clamp(static_cast<int>(kPageSideAtDesignScale * screenScale_), kSmallestPage, kLargestPage);
 }
 
 void Atlas::Clear() {
@@ -110,7 +108,7 @@ Atlas::VectorEntry& Atlas::EntryOf(const PictureRef& picture) {
 
 float Atlas::ScaleAt(const Picture& picture, size_t step) const {
     const float longest = std::max(picture.pixelSize().x, picture.pixelSize().y);
-    return std::min(kSteps[step] * screenScale_, 0.9f * static_cast<float>(pageSize_) / longest);
+    return std::min(kSteps[step] * screenScale_, static_cast<float>(pageSize_) / 2 / longest);
 }
 
 bool Atlas::IsQuick(const Picture& picture, size_t step) const {
@@ -183,7 +181,7 @@ Atlas::Region Atlas::Add(const Bitmap& bitmap) {
     const Bitmap framed = WithMargin(bitmap);
     for (size_t i = 0;; ++i) {
         Page& page = i < pages_.size() ? pages_[i] : AddPage();
-        if (const std::optional<Vec2i> corner = Reserve(page, framed.size)) {
+        if (const std::optional<Vec2i> corner = page.room.Reserve(framed.size)) {
             device_.UpdatePage(page.id, *corner, framed);
             const Vec2 topLeft(*corner + 1), size(bitmap.size);
             const auto pageSize = static_cast<float>(pageSize_);
@@ -193,24 +191,10 @@ Atlas::Region Atlas::Add(const Bitmap& bitmap) {
 }
 
 Atlas::Page& Atlas::AddPage() {
-    Page& page = pages_.emplace_back(Page{device_.CreatePage(Vec2i(pageSize_))});
+    Page& page = pages_.emplace_back(Page{device_.CreatePage(Vec2i(pageSize_)), Skyline(pageSize_)});
     const Bitmap white(Vec2i(kWhiteSize), Color32::From(Colors::kWhite));
-    device_.UpdatePage(page.id, *Reserve(page, white.size), white);
+    device_.UpdatePage(page.id, *page.room.Reserve(white.size), white);
     return page;
-}
-
-std::optional<Vec2i> Atlas::Reserve(Page& page, Vec2i size) const {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : page.shelves) {
-        const bool fits = shelf.height >= size.y && shelf.used + size.x <= pageSize_;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
-    }
-    const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
-    const int height = (size.y + 7) / 8 * 8;
-    const bool wasteful = !best || best->height > height * 3 / 2;
-    if (wasteful && top + height <= pageSize_) best = &page.shelves.emplace_back(Shelf{top, height, 0});
-    if (!best) return std::nullopt;
-    return Vec2i(std::exchange(best->used, best->used + size.x), best->top);
 }
 
 }  // namespace pinloop

@@ -8,6 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/render/picture.h"
+#include "engine/render/skyline.h"
 #include "engine/render/text_layout.h"
 
 namespace pinloop {
@@ -53,12 +54,9 @@ public:
     const Glyph& Find(char32_t character, FontWeight weight, int pixelSize);
 
 private:
-    struct Shelf {
-        int top, height, used;
-    };
     struct Page {
         int id;
-        std::vector<Shelf> shelves;
+        Skyline room;
     };
     // The scales that vector art is rasterised at, relative to the screen's. A picture that grows or shrinks
     // passes through a few of these in place of being rasterised every frame.
@@ -86,7 +84,6 @@ private:
     Region Mirror(const PictureRef& picture, const Texture& texture);
     Region Add(const Bitmap& bitmap);
     Page& AddPage();
-    std::optional<Vec2i> Reserve(Page& page, Vec2i size) const;
 
     GraphicsDevice& device_;
     Vec2i screenSize_{0, 0};

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/pacing.h"
 #include "engine/runtime/state.h"
 #include "engine/scene/world.h"
 
@@ -18,6 +19,7 @@ void Compositor::DrawFrame() {
         std::swap(list_, shown_);
         device_.Present(shown_);
         ++shownCount_;
+        Pacing::KeepAwake();
     }
     atlas_.PrepareLoadedPictures();
 }

@@ -63,7 +63,10 @@ void OnPurchaseEnded(const PurchaseRequest& request, const std::string& result,
 
 void OnRestoreEnded(const RestoreCallback& callback, const std::string& result, const RestoredIds& ids) {
     Platform::SafeCallback(callback, result, ids);
-    AnalyticsHelper::logEvent("Tillbox.Restore", {Verdict(result), result});
+    // The restore at start-up can end before the back-end's check does.
+    WhenBackendIsReady("a restore", [result] {
+        AnalyticsHelper::logEvent("Tillbox.Restore", {Verdict(result), result});
+    });
     if (result != NameOf(RESULT::Uninitialized)) return;
     Tillbox::PrepareStoreAndReport([callback] { Tillbox::RestoreAllPurchases(callback); });
 }
