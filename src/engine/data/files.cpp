@@ -24,12 +24,12 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
-std::error_code WriteDurably(const fs::path& path, std::string_view bytes) {
+std::error_code WriteDraft(const fs::path& path, std::string_view bytes, Sync sync) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
     if (file < 0) return {errno, std::generic_category()};
     const ScopeExit closing([file] { close(file); });
-    if (!WriteAll(file, bytes) || fdatasync(file) != 0) return {errno, std::generic_category()};
-    return {};
+    const bool written = WriteAll(file, bytes) && (sync == Sync::No || fdatasync(file) == 0);
+    return {written ? 0 : errno, std::generic_category()};
 }
 
 }  // namespace
@@ -47,11 +47,11 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return bytes;
 }
 
-std::error_code WriteFile(const fs::path& path, std::string_view bytes) {
+std::error_code WriteFile(const fs::path& path, std::string_view bytes, Sync sync) {
     std::error_code error;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
     const fs::path draft = fs::path(path) += ".tmp";
-    if (!error) error = WriteDurably(draft, bytes);
+    if (!error) error = WriteDraft(draft, bytes, sync);
     if (!error) fs::rename(draft, path, error);
     if (error) unlink(draft.c_str());
     return error;

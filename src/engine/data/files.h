@@ -10,8 +10,12 @@ namespace pinloop {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+// Waiting for the disk takes milliseconds. Without it, a power cut can lose the file.
+enum class Sync { WaitForDisk, No };
+
 // Makes the folder if need be, and replaces the file whole or not at all. Gives the reason of a failure.
-[[nodiscard]] std::error_code WriteFile(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] std::error_code WriteFile(const std::filesystem::path& path, std::string_view bytes,
+                                        Sync sync = Sync::WaitForDisk);
 
 // True for a relative path without "..", which cannot leave the folder that it is appended to.
 bool StaysInside(std::string_view relativePath);

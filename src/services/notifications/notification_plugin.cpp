@@ -67,7 +67,8 @@ bool LocalNotificationPlugin::unregistNotification(int index) {
 
 bool LocalNotificationPlugin::Commit(Schedule changed) {
     if (StandIn::OutcomeOf("notifications", false) != StandIn::Outcome::Succeed) return false;
-    if (WriteFile(SchedulePath(), Encode(changed))) return false;
+    // Every pause rewrites the schedule a dozen times.
+    if (WriteFile(SchedulePath(), Encode(changed), Sync::No)) return false;
     scheduled_ = std::move(changed);
     return true;
 }
