@@ -3,5 +3,13 @@
 set -euo pipefail
 root=$(dirname "$0")
 
-"$root/tools/build.sh" release pinloop >&2
-exec "$root/build/pinloop" "$@"
+build() { "$root/tools/build.sh" release "$1" >&2; }
+
+program=pinloop
+if ! build $program; then
+    # A faulty level stops the game's build, and the editor is where it is mended.
+    [[ " $* " == *" --editor "* ]] || exit 1
+    program=pinloop_editor
+    build $program
+fi
+exec "$root/build/$program" "$@"

@@ -67,6 +67,22 @@ TEST_F(DailyRewardTest, SpinsOnceADayAndPaysTwiceAfterAVideo) {
     EXPECT_THAT(Events("REWARD"), ElementsAre(HasSubstr("dailymorecoin")));
 }
 
+TEST_F(DailyRewardTest, TheWheelOnlyEverSlowsDown) {
+    Click("btnSpin");
+    const Transform& wheel = Part("wheel").transform();
+    float lastStep = 20;
+    for (int frame = 0; frame < 200; ++frame) {
+        const float before = wheel.localEulerAngles().z;
+        Step();
+        const float step = std::remainder(wheel.localEulerAngles().z - before, 360.0f);
+        ASSERT_THAT(step, testing::AllOf(testing::Ge(-0.01f), testing::Le(lastStep + 0.01f))) << frame;
+        if (frame > 0) {
+            ASSERT_LT(lastStep - step, 2) << frame;
+        }
+        lastStep = step;
+    }
+}
+
 TEST_F(DailyRewardTest, ASkippedVideoUsesUpTheDayAndACrashInMidSpinKeepsTheCoins) {
     Click("btnSpin2x");
     SkipVideo();

@@ -2,6 +2,7 @@
 
 #include "engine/data/files.h"
 #include "engine/data/json.h"
+#include "engine/data/prefs.h"
 #include "puzzle/board_touches.h"
 #include "puzzle/data/data_container.h"
 #include "puzzle/editor/level_editor.h"
@@ -135,6 +136,18 @@ TEST_F(EditorTest, APlayTestTriesWhatIsNotSavedAndGivesItBack) {
     ASSERT_EQ(ScreenName(), "EditorScene");
     EXPECT_EQ(ShownPath(), sketch);
     EXPECT_FALSE(fs::exists(PathOf("pack2/level100.txt")));
+}
+
+TEST_F(EditorTest, ItNeedsNoCompiledLevelsAndLeavesEvenFaultyProgressAlone) {
+    Prefs::SetInt("mostrun0", 35);
+    ASSERT_FALSE(WriteFile(PathOf("Data.Root.bin.bytes"), "not level data"));
+    Restart();
+    Settle();
+    EXPECT_EQ(ShownPath(), LevelIn(kFirstFile).path());
+    Click("btnPlay");
+    DrawAnswer(*this, *PlaySceneHandler::Instance()->board);
+    EXPECT_TRUE(StepUntil([] { return PopupName() == "ClearPopup"; }));
+    EXPECT_EQ(Progress::MostRun(0), 35);
 }
 
 TEST_F(EditorTest, OnlyAFinishedDragFromTheEndOfThePathDraws) {

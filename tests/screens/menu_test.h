@@ -21,7 +21,7 @@ protected:
         Prefs::SetString(Director::kLastDailyRewardKey, Time::LocalNow().Format(Director::kDailyRewardDay));
         Settle();
         Advance(1);
-        GoTo(screen);
+        WalkBackTo(screen);
     }
 
     void AnswerSheet(std::string_view button) {

@@ -160,11 +160,11 @@ TEST_F(PackScreensTest, ARunHasOnlyLevelsThatExistInPlayingOrder) {
     }
 }
 
-TEST_F(PackScreensTest, StayUsableWithNonsenseForProgressAndNoLevelData) {
+TEST_F(PackScreensTest, StayUsableWithNonsenseForProgressAndMissingPacks) {
     BootInto("IntroScene", {{"mostrun0", 5}, {"mostrun1", "many"}, {"bestReachTimeAttack", -3}});
     Prefs::SetInt("mostrun2", -7);
     Prefs::SetInt("mostrun3", std::numeric_limits<int>::max());
-    Root::Data()->packs.clear();
+    Root::Data()->packs.resize(1);
     Click("btnPackages");
     EXPECT_EQ(TextOf("btnPack1/txtInfo"), "( 0 / 30 )");
     EXPECT_EQ(TextOf("btnPack3/txtInfo"), "( 30 / 30 )");

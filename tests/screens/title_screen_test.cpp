@@ -24,7 +24,7 @@ TEST_F(TitleTest, StartContinuesAtTheSuggestedLevel) {
                  {{30, 12}, "Taurus 13", 43},
                  {{10, 30, 5}, "Gemini 6", 66},
                  {std::vector(12, 30), "Time Attack Mode", Selection::kTimeAttack}};
-    BootInto("PackageScene", {});
+    BootInto("PackageScene", Cleared(1));
     for (const auto& row : cases) {
         int pack = 0;
         for (const int cleared : row.progress) Prefs::SetInt("mostrun" + std::to_string(pack++), cleared);
@@ -91,6 +91,21 @@ TEST_F(TitleTest, SettingsAreKeptOverARestart) {
     Click("btnSound");
     EXPECT_THAT(sounds, ElementsAre(testing::HasSubstr("intro_bgm"), testing::HasSubstr("click")));
     EXPECT_FALSE(Shows("btnSound/stroke"));
+}
+
+TEST_F(TitleTest, WithSoundOffNoPopupClicks) {
+    settings["app.storeType"] = std::string("AppleStore");
+    BootInto("IntroScene");
+    for (const char* button : {"btnSetting", "btnSound", "btnClose"}) Click(button);
+    sounds.clear();
+    for (const char* button : {"btnShop", "btnRestore", "btnClose"}) Click(button);
+    Scene::ShowPopup("StoreUpdatePopup");
+    Settle();
+    Click("btnClose");
+    Click("btnStart");
+    Back();
+    Click("btnContinue");
+    EXPECT_THAT(sounds, ElementsAre());
 }
 
 TEST_F(TitleTest, InTheEUTheSettingsLeadToTheAdChoices) {

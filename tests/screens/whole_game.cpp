@@ -88,6 +88,14 @@ void WholeGameTest::Back() {
     Settle();
 }
 
+void WholeGameTest::WalkBackTo(const std::string& screen) {
+    if (ScreenName() == "PlayScene") Click("btnPause");
+    for (const char* onTheWay : {"LevelScene", "PackageScene"}) {
+        if (ScreenName() == onTheWay && screen != onTheWay) Click("btnBack");
+    }
+    ASSERT_EQ(ScreenName(), screen);
+}
+
 void WholeGameTest::GoTo(const std::string& screen, Any param) {
     Scene::ChangeTo(screen, std::move(param));
     Settle();

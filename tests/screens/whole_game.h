@@ -28,6 +28,8 @@ protected:
     void Click(std::string_view nameOrPath);
     // Waits until the back key counts again.
     void Back();
+    // Taps the back button of each screen on the way from a level to the title, until that screen is up.
+    void WalkBackTo(const std::string& screen);
     // Changes screens without a touch, to get to where a test begins.
     void GoTo(const std::string& screen, Any param = {});
     // For the video that is starting.

@@ -15,11 +15,6 @@ constexpr int kDemoLevels = 3;
 constexpr int kFirstPackToAskForRating = 2;
 constexpr const char* kClearCountLeaderboard = "com.zentro.ap.pinloop.lb";
 
-void RecordFirstClear(int packIdx, int level) {
-    Progress::SetMostRun(packIdx, level);
-    PuzzleHost::Get().ReportScore(Progress::GetClearCount(), kClearCountLeaderboard);
-}
-
 }  // namespace
 
 void Board::Celebrate() {
@@ -37,7 +32,10 @@ void Board::ClearProcess() {
 
     PuzzleHost& host = PuzzleHost::Get();
     if (!host.CanShowClearPopup()) return;
-    const bool newClear = !editor_ && Progress::MostRun(Selection::Get().selectPackageIdx) < levelIdx_;
+    const int pack = Selection::Get().selectPackageIdx;
+    const bool newClear = !editor_ && Progress::MostRun(pack) < levelIdx_;
+    // Before the popup, on which many a player puts the game away.
+    if (newClear) Progress::SetMostRun(pack, levelIdx_);
     host.ShowClearPopup(newClear, levelIdx_,
                         Guarded(this, [this, newClear] { OnClearPopupClosed(newClear); }));
 }
@@ -61,7 +59,7 @@ void Board::OnClearPopupClosed(bool newClear) {
 
     const Selection& selection = Selection::Get();
     PuzzleHost& host = PuzzleHost::Get();
-    if (newClear) RecordFirstClear(selection.selectPackageIdx, levelIdx_);
+    if (newClear) host.ReportScore(Progress::GetClearCount(), kClearCountLeaderboard);
     host.EndStageEvent(true, kStarsForClear);
     if (host.IsDailyRewardCondition()) host.ShowPopup("DailyRewardPopup");
     host.SetLevelIdx(++levelIdx_);

@@ -19,6 +19,8 @@ class Selection final {
 public:
     // The pack index during a run.
     static constexpr int kTimeAttack = -100;
+    // Reserved: the daily challenge is played as a time attack.
+    static constexpr int kDailyChallenge = -200;
     static constexpr int timeAttackMaxLevel = 59;
 
     static Selection& Get();
@@ -29,6 +31,7 @@ public:
     // "Time Attack" during a run; empty when the index names no pack.
     std::string GetCurrentPackName();
     bool IsTimeAttackMode() const { return selectPackageIdx == kTimeAttack; }
+    bool IsDailyChallengeMode() const { return selectPackageIdx == kDailyChallenge; }
 
     int selectPackageIdx = 0;
     // The levels of the run, and how many of them are cleared.

@@ -13,20 +13,20 @@ namespace pinloop {
 namespace {
 
 void AddHonours(ClearPopupHandler& handler) {
-    SceneObject& trophy = PopIn::Add(handler.object(), "trophy", {0, 8.1f, 0});
+    SceneObject& trophy = PopIn::Add(handler.object(), "trophy", {0, 8.3f, 0});
     Sprite& shine = AddPicture(trophy, "bgShine", "rewards/shine", {0, -0.3f, 0}, 10);
     shine.color = look::kGold.WithAlpha(0.45f);
     handler.trophyObj = trophy;
     handler.bgShine = shine.transform();
     handler.spriteTrophyRendere = AddPicture(trophy, "cup", "rewards/trophy", {0, 0, 0}, 3.7f);
 
-    SceneObject& ribbon = PopIn::Add(handler.object(), "ribbon", {0, 5.85f, 0});
+    SceneObject& ribbon = PopIn::Add(handler.object(), "ribbon", {0, 6.1f, 0});
     handler.ribbonSprite = AddPicture(ribbon, "band", "rewards/ribbon_clear", {0, 0, 0});
     handler.txtRibbon =
         AddLabel(ribbon, "txtRibbon", "", {0, 0.23f, 0}, {.size = 0.82f, .color = Colors::kWhite});
     handler.txtRibbon->shadowColor = look::kTextShadow;
 
-    handler.imgPerfect = AddPicture(handler.object(), "imgPerfect", "rewards/perfect_stamp", {4.3f, 5.6f, 0},
+    handler.imgPerfect = AddPicture(handler.object(), "imgPerfect", "rewards/perfect_stamp", {4.3f, 5.85f, 0},
                                     2.2f / ClearPopupHandler::kStampScale);
     handler.imgPerfect->transform().SetLocalAngle(-12);
 }
@@ -45,7 +45,7 @@ SceneObject& AddSparks(SceneObject& gauge) {
 }
 
 MilestoneGauge& AddGauge(SceneObject& popup) {
-    SceneObject& object = PopIn::Add(popup, "gauge", {0, -5.08f, 0}).AddChild("parts", {-5.6f, -0.468f, 0});
+    SceneObject& object = PopIn::Add(popup, "gauge", {0, -5.25f, 0}).AddChild("parts", {-5.6f, -0.468f, 0});
     auto& gauge = object.AddComponent<MilestoneGauge>();
     const float y = MilestoneGauge::guageCoverOffset.y;
     const Vec3 left{2.2f, y, 0}, middle{5.4f, y, 0}, right{8.6f, y, 0};
@@ -66,7 +66,7 @@ MilestoneGauge& AddGauge(SceneObject& popup) {
 }
 
 void AddButtons(ClearPopupHandler& handler) {
-    SceneObject& buttons = handler.object().AddChild("buttons", {0.07f, -3.55f, 0});
+    SceneObject& buttons = handler.object().AddChild("buttons", {0.07f, -3.68f, 0});
     ButtonLook look{.text = "Next", .size = {5.6f, 1.8f}, .textSize = 0.85f};
     handler.btnNextObj = PopIn::Add(buttons, "next", ClearPopupHandler::buttonSeqs[1]);
     AddButton(*handler.btnNextObj, "btnClear", {0, 0, 0}, look);

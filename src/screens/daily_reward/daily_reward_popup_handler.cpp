@@ -1,5 +1,9 @@
 #include "screens/daily_reward/daily_reward_popup_handler.h"
 
+#include <fmt/format.h>
+
+#include <numbers>
+
 #include "engine/data/prefs.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/time.h"
@@ -16,7 +20,12 @@ namespace pinloop {
 namespace {
 
 constexpr Vec3 kUpperButton{0, -3.74f, 4}, kLowerButton{0, -6.06f, 4};
-constexpr float kFastTurnDegrees = 720;
+constexpr float kFullTurnsDegrees = 720;
+constexpr float kFastSeconds = 1;
+// `QuinticEaseOut` halves what is left this many times a second.
+constexpr float kHalvings = 10;
+// The slow turn covers what this many seconds of the fast one would, and so takes over at the same speed.
+constexpr float kCoastSeconds = 1 / (kHalvings * std::numbers::ln2_v<float>);
 // The share of the slow turn at which the fanfare starts.
 constexpr float kFanfareProgress = 0.8f;
 constexpr float kCoinZ = -17.8f, kStarZ = -18.8f;
@@ -34,7 +43,7 @@ void DailyRewardPopupHandler::Describe(TypeInfo& type) {
     type.Method("OnClick", &DailyRewardPopupHandler::OnClick);
 }
 
-float DailyRewardPopupHandler::QuinticEaseOut(float p) { return p == 1 ? 1 : 1 - std::exp2(-10 * p); }
+float DailyRewardPopupHandler::QuinticEaseOut(float p) { return p == 1 ? 1 : 1 - std::exp2(-kHalvings * p); }
 
 void DailyRewardPopupHandler::Awake() {
     for (size_t i = 0; i < coins.size(); ++i) initPoses_[i] = coins[i]->transform().localPosition();
@@ -42,6 +51,7 @@ void DailyRewardPopupHandler::Awake() {
 
 void DailyRewardPopupHandler::OnEnterPopup(const Any&) {
     ShowCoinCount(*txtCoin);
+    txtOutcome->SetText("");
     PlaceButtons();
     ResetWheel();
     const float roll = Random::Range(0.0f, RewardWheel::kMaxRoll);
@@ -100,7 +110,10 @@ Routine DailyRewardPopupHandler::CoSpin(bool watchAds) {
     for (int i = 0; i < throws; ++i) Wallet::Gain(Wallet::kCoin, slot().coins);
     SaveDayWithWallet();
 
+    txtOutcome->SetText("Good luck!");
     co_await CoTurnWheel();
+    const int won = throws * slot().coins;
+    txtOutcome->SetText(fmt::format("You won {} {}!", won, won == 1 ? "coin" : "coins"));
     const Vec2 from = coins[targetIdx_]->transform().position();
     for (int landed = 1; landed <= throws; ++landed) {
         co_await CoThrowCoin(from);
@@ -117,16 +130,12 @@ Routine DailyRewardPopupHandler::CoSpin(bool watchAds) {
 
 Routine DailyRewardPopupHandler::CoTurnWheel() {
     Director::LoadWavFile("gift_full");
-    for (float t = 0; t < 1;) {
-        t += Time::DeltaTime();
-        wheelTr->SetLocalAngle(Lerp(0.0f, slot().angle + kFastTurnDegrees, t));
-        co_await NextFrame{};
-    }
+    const float speed = (slot().angle + kFullTurnsDegrees) / (kFastSeconds + kCoastSeconds);
     // The curve only nears 1, and reaches it by rounding after about 2.5 s.
     for (float t = 0, progress = 0; progress < 1;) {
         t += Time::DeltaTime();
-        const float before = std::exchange(progress, QuinticEaseOut(t));
-        wheelTr->SetLocalAngle(Lerp(0.0f, slot().angle, progress));
+        const float before = std::exchange(progress, QuinticEaseOut(std::max(0.0f, t - kFastSeconds)));
+        wheelTr->SetLocalAngle(speed * (std::min(t, kFastSeconds) + progress * kCoastSeconds));
         if (before <= kFanfareProgress && progress > kFanfareProgress) Director::LoadWavFile("giftboxreward");
         co_await NextFrame{};
     }

@@ -22,6 +22,8 @@ public:
     static float QuinticEaseOut(float p);
 
     Ref<TextMesh> txtCoin;
+    // Takes the buttons' place once the wheel turns.
+    Ref<TextMesh> txtOutcome;
     Ref<SceneObject> btnSpin;
     Ref<SceneObject> btnSpinX2;
     Ref<SceneObject> btnClose;

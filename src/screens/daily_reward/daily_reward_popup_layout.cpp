@@ -38,8 +38,7 @@ void AddDailyRewardPopup() {
     popup.txtCoin = AddCoinBar(panel, {3.2f, 5.9f, 0});
     popup.targetTr = panel.Find("coinBar/coin")->transform();
 
-    // Under the upper button, so it shows once the wheel turns.
-    AddLabel(panel, "note", "Good luck!", {0, -4, 0}, {.size = 0.9f, .color = look::kGold});
+    popup.txtOutcome = AddLabel(panel, "txtOutcome", "", {0, -4.9f, 0}, {.size = 0.9f, .color = look::kGold});
     // The handler places the buttons, at a z that this brings in front of the panel.
     SceneObject& buttons = panel.AddChild("buttons", {0, -0.1f, -5});
     popup.btnSpinX2 =

@@ -49,6 +49,7 @@ struct DirectorState {
 
 void EnterFirstScreen() {
     if (Application::IsEditor()) return Scene::ChangeTo(EditorSceneHandler::kName);
+    Director::TryFixOvercount();
     Selection& selection = Selection::Get();
     const int pack = Progress::MostRun(0) == 0 ? 0 : Director::GetMostReachIdx();
     if (pack > 0 && pack == selection.PackCount()) {
@@ -125,7 +126,6 @@ void Director::Start() {
     }
     BusinessAnalytics::Initialize();
     Alarm::Init();
-    TryFixOvercount();
     StartRoutine(CoEnterFirstScreen());
     Scene::SetEnableAndroidEscapeEvent(true);
     StartAds();

@@ -9,6 +9,7 @@
 #include "puzzle/data/data_container.h"
 #include "puzzle/flow/progress.h"
 #include "screens/director/director.h"
+#include "screens/message/message_popup_handler.h"
 #include "screens/packs/btn_daily_challenge.h"
 #include "screens/packs/package_widget.h"
 #include "screens/packs/packs.h"
@@ -26,6 +27,8 @@ constexpr int kNoTile = -1;
 constexpr Color kOtherPageDot{0.5f, 0.5f, 0.5f, 1};
 constexpr Key kClearPacksKey{'z'};
 constexpr int kPacksClearedByKey = 3;
+
+bool HasLevels() { return Root::FindLevel(0, 0) != nullptr; }
 
 bool IsAllClear(int packIdx) {
     if (ClearedLevels(packIdx) >= kLevelsPerPack) return true;
@@ -53,6 +56,7 @@ void PackageSceneHandler::ResetTimeAttackInfo() {
 }
 
 void PackageSceneHandler::StartTimeAttack() {
+    if (!HasLevels()) return Scene::ChangeTo(kName);
     ResetTimeAttackInfo();
     Scene::ChangeTo("PlayScene", Selection::kTimeAttack);
 }
@@ -82,6 +86,8 @@ void PackageSceneHandler::OnEnterScene(const Any&) {
     selection.selectPackageIdx = 0;
     selection.timeAttackDemo = selection.onDemo = false;
 
+    noLevelsObj->SetActive(!HasLevels());
+    choicesObj->SetActive(!noLevelsObj->activeSelf());
     scaler->Activate();
     const int best = Progress::BestReachTimeAttack();
     txtBest->SetText(best > 0 ? fmt::format("Best {}", best) : "Mode");
@@ -146,13 +152,16 @@ void PackageSceneHandler::OnClickWidget(SpriteUIItem& item, bool islock) {
     const int tile = selection.selectPackageIdx = IndexOfTile(item);
 
     if (tile != kNoTile && islock) {
-        Ask({.type = POPUP_TYPE::PACKAGE_LOCK, .packIdx = tile, .packName = selection.GetCurrentPackName()},
-            &PackageSceneHandler::OnPackLockAnswered);
+        MessagePopupHandler::Ask(
+            {.type = POPUP_TYPE::PACKAGE_LOCK, .packIdx = tile, .packName = selection.GetCurrentPackName()},
+            Guarded(this, [this](const PopupParam& answer) { OnPackLockAnswered(answer); }));
     } else if (tile != kNoTile) {
         Scene::ChangeTo("LevelScene");
     } else if (islock) {
         scaler->Deactive();
-        Ask({.type = POPUP_TYPE::TIME_ATTACK_LOCK}, &PackageSceneHandler::OnTimeAttackLockAnswered);
+        MessagePopupHandler::Ask(
+            {.type = POPUP_TYPE::TIME_ATTACK_LOCK},
+            Guarded(this, [this](const PopupParam& answer) { OnTimeAttackLockAnswered(answer); }));
     } else {
         StartTimeAttack();
     }
@@ -162,12 +171,6 @@ int PackageSceneHandler::IndexOfTile(const SpriteUIItem& item) const {
     const PackageWidget* tile = item.object().parent()->GetComponent<PackageWidget>();
     const auto found = std::find(packages.begin(), packages.end(), tile);
     return found == packages.end() ? kNoTile : static_cast<int>(found - packages.begin());
-}
-
-void PackageSceneHandler::Ask(PopupParam question, void (PackageSceneHandler::*onAnswer)(const PopupParam&)) {
-    Scene::ShowPopup("MessagePopup", std::move(question), Guarded(this, [this, onAnswer](const Any& answer) {
-                         (this->*onAnswer)(std::any_cast<const PopupParam&>(answer));
-                     }));
 }
 
 void PackageSceneHandler::OnTimeAttackLockAnswered(const PopupParam& answer) {

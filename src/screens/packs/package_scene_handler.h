@@ -29,13 +29,15 @@ public:
 
     // Draws a new run and selects it.
     static void ResetTimeAttackInfo();
-    // The same, and then enters the play screen.
+    // The same, and then enters the play screen. Without levels it enters this one, which says so.
     static void StartTimeAttack();
 
     void InvalidateCoin();
     void InvalidatePacks();
     void OnClickShopItem(const std::string& itemKeyName);
 
+    // All that leads to a level, and what takes its place when the level data cannot be loaded.
+    Ref<SceneObject> choicesObj, noLevelsObj;
     Ref<ButtonScaler> scaler;
     Ref<TextMesh> txtBest;
     Ref<TextMesh> txtCoin;
@@ -59,7 +61,6 @@ private:
     void InvalidatePages(float value);
     void OnClickWidget(SpriteUIItem& item, bool islock);
     int IndexOfTile(const SpriteUIItem& item) const;
-    void Ask(PopupParam question, void (PackageSceneHandler::*onAnswer)(const PopupParam&));
     void OnTimeAttackLockAnswered(const PopupParam& answer);
     void OnPackLockAnswered(const PopupParam& answer);
     void BuyTimeAttack();

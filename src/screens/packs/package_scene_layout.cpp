@@ -53,7 +53,7 @@ void AddPackList(PackageSceneHandler& screen) {
     const int packCount = Selection::Get().PackCount();
     const int pageCount = std::max(1, (packCount + kTilesPerPage - 1) / kTilesPerPage);
 
-    SpriteScrollableArea& area = AddScrollArea(screen.object(), {-kPageWidth / 2, 0}, kListTouchArea);
+    SpriteScrollableArea& area = AddScrollArea(*screen.choicesObj, {-kPageWidth / 2, 0}, kListTouchArea);
     area.scrollAxes = SpriteScrollableArea::Axes::XAxis;
     area.SetVisibleAreaLength(kPageWidth);
     area.SetContentLength(kPageWidth * static_cast<float>(pageCount));
@@ -64,23 +64,23 @@ void AddPackList(PackageSceneHandler& screen) {
         screen.constellationSprs.push_back(Resources::LoadPicture("signs/" + ToLower(ShownPackName(pack))));
         screen.packages.emplace_back(AddTile(*area.contentContainer, pack));
     }
-    screen.pages = {AddPicture(screen.object(), "page0", "ui/circle", {-0.3f, kPageDotsY, 0}, 0.3f),
-                    AddPicture(screen.object(), "page1", "ui/circle", {0.3f, kPageDotsY, 0}, 0.3f)};
+    screen.pages = {AddPicture(*screen.choicesObj, "page0", "ui/circle", {-0.3f, kPageDotsY, 0}, 0.3f),
+                    AddPicture(*screen.choicesObj, "page1", "ui/circle", {0.3f, kPageDotsY, 0}, 0.3f)};
 }
 
 void AddTimeAttackButton(PackageSceneHandler& screen) {
     // The pulse has an object of its own, because a press scales the button.
-    SceneObject& pulse = screen.object().AddChild("timeAttack", {0, kModesY, 0});
+    SceneObject& pulse = screen.choicesObj->AddChild("timeAttack", {0, kModesY, 0});
     screen.scaler = pulse.AddComponent<ButtonScaler>();
     screen.scaler->targetScale = 1.04f;
     AddButton(
         pulse, "BtnTimeAttack", {0, 0, 0},
         {.text = "Time Attack", .icon = "icons/stopwatch", .face = ButtonLook::kAccent, .size = {6.6f, 2}});
-    screen.txtBest = AddLabel(screen.object(), "txtBest", "", {0, kModesY - kCaptionDrop, 0}, kCaption);
+    screen.txtBest = AddLabel(*screen.choicesObj, "txtBest", "", {0, kModesY - kCaptionDrop, 0}, kCaption);
 }
 
-void AddDailyChallengeButton(SceneObject& screen) {
-    Sprite& calendar = AddPicture(screen, "btnDailyChallenge", "ui/calendar", {4.5f, kModesY, 0}, 1.6f);
+void AddDailyChallengeButton(SceneObject& parent) {
+    Sprite& calendar = AddPicture(parent, "btnDailyChallenge", "ui/calendar", {4.5f, kModesY, 0}, 1.6f);
     SceneObject& button = calendar.object();
     MakeButton(button, calendar.size()).sendMessageTarget = button;
     button.AddComponent<BtnDailyChallenge>().txtDay =
@@ -88,14 +88,24 @@ void AddDailyChallengeButton(SceneObject& screen) {
     AddLabel(button, "caption", "Daily", {0, -kCaptionDrop, 0}, kCaption);
 }
 
+SceneObject& AddNoLevelsNotice(SceneObject& screen) {
+    SceneObject& panel = AddBox(screen, "noLevels", "ui/panel", {0, 0, 0}, {10.6f, 7.6f}).object();
+    AddPicture(panel, "picture", "illustrations/exit", {0, 1.3f, 0});
+    AddLabel(panel, "txtNoLevels", "The levels could not be loaded.\nPlease reinstall Pinloop.",
+             {0, -1.9f, 0}, {.fitWidth = 9.2f});
+    return panel;
+}
+
 }  // namespace
 
 void AddPackageScene() {
     auto& screen = Member::Add<PackageSceneHandler>(PackageSceneHandler::kName);
     screen.txtCoin = AddTopBar(screen.object(), {.title = "Packs"}).txtCoin;
+    screen.noLevelsObj = AddNoLevelsNotice(screen.object());
+    screen.choicesObj = screen.object().AddChild("choices");
     AddPackList(screen);
     AddTimeAttackButton(screen);
-    AddDailyChallengeButton(screen.object());
+    AddDailyChallengeButton(*screen.choicesObj);
 }
 
 }  // namespace pinloop

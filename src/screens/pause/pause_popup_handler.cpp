@@ -1,6 +1,5 @@
 #include "screens/pause/pause_popup_handler.h"
 
-#include "foundation/sound/sound.h"
 #include "monetisation/store/tillbox.h"
 #include "screens/director/director.h"
 #include "screens/store/shopping.h"
@@ -37,7 +36,6 @@ void PausePopupHandler::InvalidateButtons() {
 }
 
 void PausePopupHandler::OnClickRestore() {
-    Sound::Play("click");
     RestorePurchases(Guarded(this, [this] { InvalidateButtons(); }));
 }
 

@@ -34,7 +34,7 @@ namespace {
 constexpr float kBulbAlpha = 0.4f;
 constexpr float kShrunkBoardScale = 0.7f, kShrinkSeconds = 0.3f;
 // Centres the shrunken drawing between the clear popup's ribbon and its gauge.
-constexpr Vec3 kShrunkBoardLift{0, 0.4f, 0};
+constexpr Vec3 kShrunkBoardLift{0, 0.55f, 0};
 constexpr float kManGap = 0.65f;
 // A shortcut for developers, which ends a time attack soon.
 constexpr Key kHurryKey{'g'};

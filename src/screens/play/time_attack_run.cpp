@@ -62,8 +62,9 @@ void TimeAttackRun::Tick() {
 }
 
 bool TimeAttackRun::IsClockHeld() const {
-    return !screen_->iShow() || screen_->board->clearCondition() || TimeAttackClearPopupHandler::iShow() ||
-           StorePopupHandler::iShow() || MessagePopupHandler::iShow();
+    const Board& board = *screen_->board;
+    return !screen_->iShow() || board.clearCondition() || board.hints().empty() ||
+           TimeAttackClearPopupHandler::iShow() || StorePopupHandler::iShow() || MessagePopupHandler::iShow();
 }
 
 void TimeAttackRun::SetClock(float seconds) {

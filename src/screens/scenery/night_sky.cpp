@@ -14,7 +14,12 @@ constexpr float kSkyZ = 40;
 constexpr Color kZenith = Color::Hex(0x090d2b), kMidSky = Color::Hex(0x161a4d),
                 kHorizon = Color::Hex(0x33246b);
 constexpr Color kColdStar = Color::Hex(0xbfe3ff);
-constexpr int kStarCount = 90, kSparkleCount = 9;
+constexpr int kStarCount = 90, kSparkleCount = 7;
+// In shares of the view. Sparkles keep to the sides, where they pass neither for an arrow nor for part of a
+// text.
+constexpr Rect kWholeSky{{-0.5f, -0.5f}, {0.5f, 0.5f}};
+constexpr std::array kSkyMargins{Rect{{-0.48f, -0.15f}, {-0.35f, 0.35f}},
+                                 Rect{{0.35f, -0.33f}, {0.48f, 0.35f}}};
 
 struct Nebula {
     Vec2 at;
@@ -55,16 +60,17 @@ void AddStars(SceneObject& sky) {
     const auto between = [&source](float min, float max) {
         return Lerp(min, max, static_cast<float>(source()) / static_cast<float>(std::mt19937::max()));
     };
-    const auto add = [&](std::string_view picture, float minWidth, float maxWidth) -> Sprite& {
-        const Vec2 at = Vec2{between(-0.5f, 0.5f), between(-0.5f, 0.5f)} * look::kViewSize;
-        return AddPicture(sky, "star", picture, {at, 0}, between(minWidth, maxWidth));
+    const auto add = [&](std::string_view picture, Rect zone, float minWidth, float maxWidth) -> Sprite& {
+        const Vec2 at{between(zone.min.x, zone.max.x), between(zone.min.y, zone.max.y)};
+        return AddPicture(sky, "star", picture, {at * look::kViewSize, 0}, between(minWidth, maxWidth));
     };
     for (int i = 0; i < kStarCount; ++i) {
-        Sprite& star = add("ui/star_dot", 0.1f, 0.28f);
+        Sprite& star = add("ui/star_dot", kWholeSky, 0.1f, 0.28f);
         star.color.a = between(0.2f, 0.7f);
     }
     for (int i = 0; i < kSparkleCount; ++i) {
-        add("ui/sparkle", 0.3f, 0.55f).color = (i % 2 == 0 ? look::kText : kColdStar).WithAlpha(0.55f);
+        add("ui/sparkle", kSkyMargins[i % 2], 0.3f, 0.55f).color =
+            (i % 3 == 0 ? kColdStar : look::kText).WithAlpha(0.55f);
     }
 }
 

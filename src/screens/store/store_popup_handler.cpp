@@ -1,7 +1,6 @@
 #include "screens/store/store_popup_handler.h"
 
 #include "engine/runtime/state.h"
-#include "foundation/sound/sound.h"
 #include "monetisation/ads/ad_manager.h"
 #include "monetisation/store/tillbox.h"
 #include "monetisation/store/tillbox_context.h"
@@ -60,7 +59,7 @@ void StorePopupHandler::OnEscape() { Scene::ClosePopup(kName); }
 
 void StorePopupHandler::OnClick(SpriteUIItem& item) {
     if (fly_) return;
-    Sound::Play("click");
+    Director::LoadWavFile("click");
     const std::string& button = item.name();
     if (button == "btnClose") return OnEscape();
 
@@ -82,7 +81,7 @@ void StorePopupHandler::OnClickShopItem(const std::string& itemKeyName) {
 
 void StorePopupHandler::OnClickRestore() {
     if (fly_) return;
-    Sound::Play("click");
+    Director::LoadWavFile("click");
     RestorePurchases(Guarded(this, [this] { InvalidateButtons(); }));
 }
 

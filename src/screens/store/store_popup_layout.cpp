@@ -67,7 +67,8 @@ void AddItemRow(StorePopupHandler& popup, SceneObject& row, const ShopItem& item
         AddButton(row, "btnItem|" + item.id, kButtonAt, {.size = kButtonSize, .textSize = 0.76f});
     // The price label is fitted by its handler.
     button.label.SetStyle({.size = button.label.style().size});
-    button.label.object().AddComponent<StorePriceTextHandler>(item.id, button.label);
+    // Or the button would slide in blank, before the first refresh.
+    button.label.object().AddComponent<StorePriceTextHandler>(item.id, button.label).ShowPriceOf(item);
     if (adFree) popup.btnAdfree = button.object;
 }
 

@@ -33,9 +33,11 @@ Routine StorePriceTextHandler::CoRefresh() {
 }
 
 void StorePriceTextHandler::SetUpPriceText() {
-    const ShopItem* item = Context::Tillbox()->GetShopItemByID(iapName_);
-    if (!item) return;
-    priceText_->SetText(PriceText(*item));
+    if (const ShopItem* item = Context::Tillbox()->GetShopItemByID(iapName_)) ShowPriceOf(*item);
+}
+
+void StorePriceTextHandler::ShowPriceOf(const ShopItem& item) {
+    priceText_->SetText(PriceText(item));
     TextSetScaleExt::SetTextScale(*priceText_, DEFAULTPRICETEXTLENGTH);
 }
 

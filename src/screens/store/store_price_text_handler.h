@@ -18,6 +18,8 @@ public:
     StorePriceTextHandler(std::string iapName, TextMesh& priceText)
         : iapName_(std::move(iapName)), priceText_(priceText) {}
 
+    void ShowPriceOf(const ShopItem& item);
+
 private:
     void OnEnable() override { refresh_ = StartRoutine(CoRefresh()); }
     void OnDisable() override { refresh_.Stop(); }

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "foundation/sound/sound.h"
 #include "monetisation/store/tillbox.h"
 #include "monetisation/store/tillbox_context.h"
+#include "screens/director/director.h"
 #include "ui/scene/scene.h"
 
 namespace pinloop {
@@ -22,13 +22,13 @@ void StoreUpdatePopupHandler::UpdateDescription() {
 }
 
 void StoreUpdatePopupHandler::OnClickUpdateNow() {
-    Sound::Play("click");
+    Director::LoadWavFile("click");
     Tillbox::OpenStore();
     Scene::ClosePopup(kName);
 }
 
 void StoreUpdatePopupHandler::OnCloseUpdatePopup() {
-    Sound::Play("click");
+    Director::LoadWavFile("click");
     Scene::ClosePopup(kName);
 }
 

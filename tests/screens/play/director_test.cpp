@@ -7,6 +7,7 @@
 #include "engine/runtime/state.h"
 #include "foundation/notifications/alarm.h"
 #include "puzzle/flow/progress.h"
+#include "puzzle/flow/selection.h"
 #include "screens/boot/game_scenes.h"
 #include "screens/director/level_quality.h"
 #include "screens/play/play_test.h"
@@ -57,7 +58,7 @@ TEST_F(DirectorTest, APlayerWhoHasClearedEverythingStartsOnTheTitleWithItsMusic)
     EXPECT_THAT(sounds, Contains(HasSubstr("intro_bgm")));
 }
 
-TEST_F(DirectorTest, WithoutLevelDataEveryScreenStaysUsable) {
+TEST_F(DirectorTest, WithoutLevelDataEveryWayToALevelEndsAtAMessage) {
     const TempFolder broken;
     ASSERT_FALSE(WriteFile(broken.path() / "Data.Root.bin.bytes", "not level data"));
     config.resourceFolders.insert(config.resourceFolders.begin(), broken.path());
@@ -65,14 +66,16 @@ TEST_F(DirectorTest, WithoutLevelDataEveryScreenStaysUsable) {
     Advance(3);
     EXPECT_EQ(ScreenName(), "PackageScene");
 
-    Director::SetPurchasedTimeAttack();
-    Click("BtnTimeAttack");
-    Click("btnCenter");
-    EXPECT_EQ(TextOf("txtStage"), "This level could not be loaded.");
-    Click("btnHint");
-    EXPECT_EQ(Coins(), 9);
-    Click("btnPause");
-    EXPECT_EQ(ScreenName(), "PackageScene");
+    EXPECT_TRUE(Shows("txtNoLevels"));
+    SaveScreenshot("no_levels");
+    for (const char* button : {"btnPack0", "BtnTimeAttack", "btnDailyChallenge"}) EXPECT_FALSE(Shows(button));
+    Quit();
+
+    Boot(Cleared(360));
+    EXPECT_EQ(TextOf("txtRedirect"), "Time Attack Mode");
+    Click("btnStart");
+    EXPECT_TRUE(Shows("txtNoLevels"));
+    EXPECT_FALSE(Selection::Get().IsTimeAttackMode());
     Quit();
     ClearLog();
 }

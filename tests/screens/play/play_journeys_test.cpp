@@ -79,9 +79,11 @@ TEST_F(PlayJourney, OnlyAClearWithoutUndoIsPerfectAndARestartResumesAtTheNextLev
     CrashAndRestart();
     Settle();
     EXPECT_EQ(TextOf("txtLevel"), "Taurus 16");
-    GoTo("PlayScene", 14);
+    Click("btnPause");
+    Click("level14");
     EXPECT_FALSE(Shows("perfect"));
-    GoTo("PlayScene", 15);
+    Click("btnPause");
+    Click("level15");
     EXPECT_TRUE(Shows("perfect"));
     ClearLevel();
     EXPECT_EQ(TextOf("txtProgress"), "Good");
@@ -163,6 +165,16 @@ TEST_F(PlayJourney, AMilestonePaysACoinAndItsVideoAnother) {
     EXPECT_EQ(Coins(), 11);
 }
 
+TEST_F(PlayJourney, ACrashUnderTheClearPopupKeepsTheLevelWithItsCoin) {
+    BootAfter(9);
+    ClearLevel();
+    ASSERT_TRUE(StepUntil([] { return Shows("btnClear"); }));
+    CrashAndRestart();
+    Settle();
+    EXPECT_EQ(TextOf("txtLevel"), "Aries 11");
+    EXPECT_EQ(Coins(), 10);
+}
+
 TEST_F(PlayJourney, APackClearAsksForARatingAndGoesOnToTheNextPack) {
     Boot(Cleared(89));
     Advance(1);
@@ -170,7 +182,7 @@ TEST_F(PlayJourney, APackClearAsksForARatingAndGoesOnToTheNextPack) {
     ClickWhenShown("btnClear");
     ASSERT_EQ(PopupName(), "DailyRewardPopup");
     EXPECT_EQ(screen().txtLevel->text(), "Gemini 30");
-    Scene::ClosePopup("DailyRewardPopup");
+    Click("btnSpin");
     Await("MessagePopup");
     EXPECT_EQ(TextOf("txtTitle"), "Goodjob");
     Click("btnCenter");
@@ -223,7 +235,7 @@ TEST_F(PlayJourney, ThePausePopupSellsTheEndOfAdvertsAndItsBackKeyLeaves) {
 
 TEST_F(PlayJourney, TheTitleQuitsOnlyWhenThePlayerSaysSo) {
     BootAfter(4);
-    GoTo("IntroScene");
+    WalkBackTo("IntroScene");
     Back();
     EXPECT_EQ(PopupName(), "ExitPopup");
     Back();

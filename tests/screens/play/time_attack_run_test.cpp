@@ -16,7 +16,7 @@ protected:
     TimeAttackJourney() {
         BootAfter(4);
         SetCoins(30);
-        GoTo("PackageScene");
+        WalkBackTo("PackageScene");
         Click("BtnTimeAttack");
         Click("btnLeft");
         Await("MessagePopup");
@@ -87,6 +87,21 @@ TEST_F(TimeAttackJourney, ARunThatTimesOutIsContinuedByAWholeVideoAndEndedByASki
     EXPECT_FALSE(BtnDailyChallenge::NewDay());
     EXPECT_THAT(Events("REWARD"),
                 ElementsAre("REWARD v1=timeattackcontinue", "REWARD v1=timeattackcontinue"));
+}
+
+TEST_F(TimeAttackJourney, AMissingLevelSaysSoAndCostsNeitherTimeNorCoins) {
+    Click("btnCenter");
+    Selection::Get().timeAttackLevels.resize(1);
+    SetCoins(3);
+    ClearLevels(1);
+    const float held = Clock();
+    Click("btnHint");
+    Advance(2);
+    EXPECT_EQ(TextOf("txtStage"), "This level could not be loaded.");
+    EXPECT_EQ(Clock(), held);
+    EXPECT_EQ(Coins(), 3);
+    WalkBackTo("PackageScene");
+    ClearLog();
 }
 
 TEST_F(TimeAttackJourney, ACompletedRunOffersOnlyRetryAndLeave) {
