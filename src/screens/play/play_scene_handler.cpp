@@ -33,6 +33,8 @@ namespace {
 
 constexpr float kBulbAlpha = 0.4f;
 constexpr float kShrunkBoardScale = 0.7f, kShrinkSeconds = 0.3f;
+// Keeps the tallest figures clear of the level's name.
+constexpr Vec3 kBoardRest{0, -0.35f, 0};
 // Centres the shrunken drawing between the clear popup's ribbon and its gauge.
 constexpr Vec3 kShrunkBoardLift{0, 0.55f, 0};
 constexpr float kManGap = 0.65f;
@@ -145,7 +147,7 @@ void PlaySceneHandler::Reset() {
     requestReward_ = false;
     tutorial->End();
     shrink_.Kill();
-    boardZoneTr->SetLocalPosition({0, 0, 0});
+    boardZoneTr->SetLocalPosition(kBoardRest);
     ScaleBars(1);
     ShowMan(!IsTimeAttackMode());
     btnStartPointObj->SetActive(false);

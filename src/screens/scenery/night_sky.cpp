@@ -19,7 +19,7 @@ constexpr int kStarCount = 90, kSparkleCount = 7;
 // text.
 constexpr Rect kWholeSky{{-0.5f, -0.5f}, {0.5f, 0.5f}};
 constexpr std::array kSkyMargins{Rect{{-0.48f, -0.15f}, {-0.35f, 0.35f}},
-                                 Rect{{0.35f, -0.33f}, {0.48f, 0.35f}}};
+                                 Rect{{0.35f, -0.15f}, {0.48f, 0.35f}}};
 
 struct Nebula {
     Vec2 at;
