@@ -18,8 +18,8 @@ constexpr int kStarCount = 90, kSparkleCount = 7;
 // In shares of the view. Sparkles keep to the sides, where they pass neither for an arrow nor for part of a
 // text.
 constexpr Rect kWholeSky{{-0.5f, -0.5f}, {0.5f, 0.5f}};
-constexpr std::array kSkyMargins{Rect{{-0.48f, -0.15f}, {-0.35f, 0.35f}},
-                                 Rect{{0.35f, -0.15f}, {0.48f, 0.35f}}};
+constexpr std::array kSkyMargins{Rect{{-0.48f, -0.15f}, {-0.445f, 0.35f}},
+                                 Rect{{0.445f, -0.15f}, {0.48f, 0.35f}}};
 
 struct Nebula {
     Vec2 at;
