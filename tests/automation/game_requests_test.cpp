@@ -114,6 +114,7 @@ TEST_F(GameRequestsTest, CallsTheFacadesOfEveryLayer) {
         {"CallStatic", call("Nobody", "Save"), "type not found : Nobody", "13"},
         {"CallStatic", call("Board", "PlayUndo"), "method not found : PlayUndo", "13"},
     });
+    Prefs::DeleteKey("key");
     EXPECT_EQ(Logged("from outside"), 1);
     EXPECT_THAT(Errors(), testing::SizeIs(2));
     ClearLog();
@@ -203,13 +204,14 @@ TEST_F(GameRequestsTest, AChangeToNowhereEndsOnTheFirstScreen) {
 
 TEST_F(GameRequestsTest, LoadsEngineScenesAlsoUnderAPopup) {
     driver.Expect({{"LoadLevel", R"("index":1)", "The engine scene '1' does not exist.", "13"}});
+    int level = 5;
     for (const char* params : {R"("name":"Loading")", R"("name":"","index":"Play")", R"("name":"Boot")"}) {
         const Ref<Director> old = Director::Instance();
         driver.Expect({{"LoadLevel", params, ""}});
         AwaitScreen();
         EXPECT_FALSE(old);
         SaveScreenshot("level_loaded");
-        ExpectPlayableAt(5);
+        ExpectPlayableAt(level++);
     }
 }
 
