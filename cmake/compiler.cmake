@@ -19,6 +19,8 @@ set(PINLOOP_SANITIZE "" CACHE STRING "Comma-separated sanitizers to build with")
 if(PINLOOP_SANITIZE)
     add_compile_options(-fsanitize=${PINLOOP_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PINLOOP_SANITIZE})
+    # Clang 14 cannot assemble a coroutine with this one of UBSan's checks.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()
 
 find_program(CCACHE ccache)
