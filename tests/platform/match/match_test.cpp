@@ -80,7 +80,7 @@ public:
 
 private:
     static std::string Show(const Any& msg) {
-        const auto* stroke = std::any_cast<Stroke>(&msg);
+        const auto* stroke = std::any_cast<StrokeMessage>(&msg);
         return stroke && *stroke == SampleStroke() ? "the stroke" : ToText(msg);
     }
 

@@ -83,9 +83,9 @@ TEST_F(PacketCodecTest, AReadyPacketIsAClassOfTheGamesLibrary) {
 
 TEST_F(PacketCodecTest, DeclaredTypesComeBackEqual) {
     const auto packet = Decode<ReadyPacket>(Encode(ReadyPacket{SampleStroke(), {}}));
-    EXPECT_EQ(std::any_cast<Stroke>(packet.userData), SampleStroke());
+    EXPECT_EQ(std::any_cast<StrokeMessage>(packet.userData), SampleStroke());
     EXPECT_FALSE(packet.message.has_value());
-    EXPECT_EQ(Decode<Stroke>(Encode(Stroke{})), Stroke{});
+    EXPECT_EQ(Decode<StrokeMessage>(Encode(StrokeMessage{})), StrokeMessage{});
 }
 
 TEST_F(PacketCodecTest, HostilePacketsAreDroppedWithAReason) {

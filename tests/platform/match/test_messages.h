@@ -12,7 +12,7 @@ struct Hop {
     bool operator==(const Hop&) const = default;
 };
 
-struct Stroke {
+struct StrokeMessage {
     std::string name;
     bool cleared = false;
     int64_t score = 0;
@@ -21,23 +21,23 @@ struct Stroke {
     std::vector<Hop> hops;
     std::vector<int> dots;
 
-    bool operator==(const Stroke&) const = default;
+    bool operator==(const StrokeMessage&) const = default;
 };
 
-inline Stroke SampleStroke() {
+inline StrokeMessage SampleStroke() {
     return {"별자리", true, int64_t{1} << 40, 0.25, {7, 1}, {{1, 0.5f}, {2, 3}}, {4, -5}};
 }
 
 inline void DeclareTestMessages(MessageTypes& types) {
     types.Declare<Hop>("Hop").Field("dot", &Hop::dot).Field("seconds", &Hop::seconds);
-    types.Declare<Stroke>("Stroke")
-        .Field("name", &Stroke::name)
-        .Field("cleared", &Stroke::cleared)
-        .Field("score", &Stroke::score)
-        .Field("share", &Stroke::share)
-        .Field("last", &Stroke::last)
-        .Field("hops", &Stroke::hops)
-        .Field("dots", &Stroke::dots);
+    types.Declare<StrokeMessage>("Stroke")
+        .Field("name", &StrokeMessage::name)
+        .Field("cleared", &StrokeMessage::cleared)
+        .Field("score", &StrokeMessage::score)
+        .Field("share", &StrokeMessage::share)
+        .Field("last", &StrokeMessage::last)
+        .Field("hops", &StrokeMessage::hops)
+        .Field("dots", &StrokeMessage::dots);
 }
 
 }  // namespace pinloop
