@@ -32,11 +32,12 @@ TEST(Csv, SplitsALineIntoCells) {
 }
 
 TEST(Csv, ReadsBackWhatItWrote) {
-    CsvRow row{"\"quoted\"", "a, b", "two\nlines", ""};
-    std::ostringstream text;
-    CsvFileWriter(text).WriteRow(row);
-    EXPECT_EQ(FirstRow(text.str()), Cells(row));
-    EXPECT_EQ(text.str(), row.LineText + "\n");
+    for (CsvRow row : {CsvRow{"\"quoted\"", "a, b", "two\nlines", ""}, CsvRow{"\uFEFFmark", "return\r"}}) {
+        std::ostringstream text;
+        CsvFileWriter(text).WriteRow(row);
+        EXPECT_EQ(FirstRow(text.str()), Cells(row));
+        EXPECT_EQ(text.str(), row.LineText + "\n");
+    }
 }
 
 class LocaleTest : public UnstartedGameTest {

@@ -38,7 +38,6 @@ class AdConfiguration final : public FuzzTarget {
 
         CheckOrders(config);
         if (config.zoneList) CheckZones(config);
-        game_.RequireNoException();
     }
 
     StoreGame game_;

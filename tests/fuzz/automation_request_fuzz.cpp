@@ -1,9 +1,12 @@
 // A test driver's requests, run against the whole game. An input holds one body to a line, perhaps after a
 // content type and a tab. "$ID" stands for the element that was last found.
+#include <regex>
+
 #include "app/game.h"
 #include "automation/requests/commands.h"
 #include "automation/server/charset.h"
 #include "engine/core/text.h"
+#include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "engine/data/prefs.h"
 #include "fuzz/fuzz_target.h"
@@ -29,6 +32,22 @@ std::string Find(std::string_view selector) {
     return Body("FindElement", fmt::format(R"("strategy":"name","selector":"{}")", selector));
 }
 
+// The registry cannot list its static functions, so their names are taken from the sources that register
+// them.
+void AddStaticCalls(const std::string& source, FuzzTarget::Inputs& seeds) {
+    const std::regex pattern(R"((\w+)::Describe\(|Facade<(\w+)>|\.Static\(\s*"(\w+))");
+    std::string type;
+    for (std::sregex_iterator match(source.begin(), source.end(), pattern), end; match != end; ++match) {
+        if (const std::string method = match->str(3); method.empty()) {
+            type = match->str(1) + match->str(2);
+        } else {
+            seeds.push_back(
+                Body("CallStatic",
+                     fmt::format(R"("class":"{}","method":"{}","p1":"coin","p2":"1")", type, method)));
+        }
+    }
+}
+
 std::string Decoded(const std::string& line) {
     const size_t tab = line.find('\t');
     return tab == std::string::npos ? line : BodyAsUtf8(line.substr(tab + 1), line.substr(0, tab));
@@ -42,7 +61,6 @@ class Requests final : public FuzzTarget {
             "text/plain; charset=latin1\t" + Body("GetProfile"),
             Body("AdShow", R"("adtype":"banner","network":"house","key1":"pinloop-banner")"),
             Body("CallAdManagerMethod", R"("mname":"show_ad","p1":"video","p2":"PlayScene")"),
-            Body("CallStatic", R"("class":"Wallet","method":"GetItemCount","p1":"coin")"),
             Body("ChangeScene", R"("scene":"PlayScene","param":3)") + Find("btnHint") +
                 Body("ClickElement", kOnElement),
             Body("ChangeScene", R"("scene":"LevelScene","engineScene":"Play")"),
@@ -55,6 +73,10 @@ class Requests final : public FuzzTarget {
                 Find("btnSheetClose") + Body("TouchLongClickElement", kOnElement)};
         for (const std::string& name : commands_.names()) {
             seeds.push_back(Find("btnSetting") + Body(name, kOnElement));
+        }
+        for (const auto& file : std::filesystem::recursive_directory_iterator(PINLOOP_SOURCES)) {
+            const std::string source = file.is_regular_file() ? ReadFile(file).value() : "";
+            if (Contains(source, ".Static(")) AddStaticCalls(source, seeds);
         }
         return seeds;
     }

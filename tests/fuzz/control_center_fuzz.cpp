@@ -38,7 +38,6 @@ class Answer final : public FuzzTarget {
             for (const ControlCenter::Msg& msg : data->message) Deliver(msg);
             Profile::SetUserLv(Profile::DEFAULT_USER_LV);
         }
-        game_.RequireNoException();
     }
 
     void Deliver(const ControlCenter::Msg& msg) {

@@ -15,6 +15,7 @@
 namespace pinloop {
 
 StoreGame::StoreGame() {
+    config.logEcho = nullptr;
     settings["standIn.latencySeconds"] = 0.0;
     Start([] {
         for (const auto install : {InstallFoundation, InstallUi, InstallPlatform, InstallMonetisation})
@@ -22,13 +23,8 @@ StoreGame::StoreGame() {
         Platform::Init();
     });
     Advance(1);
-}
-
-void StoreGame::RequireNoException() {
-    for (const LogEntry& entry : log()) {
-        Require(entry.type != LogType::Exception, "nothing throws: " + entry.message);
-    }
-    ClearLog();
+    Log::SetUnhandledExceptionHandler(
+        [](const std::exception& error) { Require(false, std::string("nothing throws: ") + error.what()); });
 }
 
 void StoreGame::LoadWallet(std::string_view stored) {

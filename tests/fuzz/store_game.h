@@ -7,10 +7,9 @@ namespace pinloop {
 
 class StoreGame final : public TestGame {
 public:
+    // An exception that the engine catches in it is a finding.
     StoreGame();
 
-    // The engine catches what a component throws, so the log has to be asked. Empties it too.
-    void RequireNoException();
     // Replaces the wallet with one that is loaded from that text.
     static void LoadWallet(std::string_view stored);
 };

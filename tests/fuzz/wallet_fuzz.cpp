@@ -45,7 +45,6 @@ class StoredCounts final : public FuzzTarget {
         }
         if (stored) CheckSpendingAndSaving();
         game_.Step();
-        game_.RequireNoException();
     }
 
     StoreGame game_;

@@ -30,7 +30,9 @@ std::string TakeCell(std::string_view& rest) {
 }
 
 std::string Quoted(const std::string& cell) {
-    if (cell.find_first_of("\",") == std::string::npos) return cell;
+    // Unquoted, the reader would take these two for part of the file.
+    const bool looksLikeFraming = cell.starts_with(kByteOrderMark) || cell.ends_with('\r');
+    if (!looksLikeFraming && cell.find_first_of("\",") == std::string::npos) return cell;
     return '"' + ReplaceAll(cell, "\"", "\"\"") + '"';
 }
 
