@@ -67,7 +67,7 @@ Vec2i ScreenRect::WholePosition() const { return {Whole(position.x), Whole(posit
 Vec2i ScreenRect::WholeSize() const { return {Whole(size.x), Whole(size.y)}; }
 
 std::string Element::ConstructXPath(const Component& element) {
-    const std::string path = PathOf(element.object());
+    std::string path = PathOf(element.object());
     if (&element == &element.transform() || dynamic_cast<const RectTransform*>(&element)) return path;
     return path + ":" + (GetName(element) == element.name() ? "" : GetName(element));
 }

@@ -121,7 +121,7 @@ std::vector<Vec3> ZTTool::MakeRound(std::span<const Vec3> path, float radius) {
     const size_t last = path.size() - 1;
     std::vector<Vec3> rounded;
     for (size_t i = 0; i <= last; ++i) {
-        const Vec3 corner = path[i];
+        const Vec3& corner = path[i];
         const Vec3 back = Direction(path[i == 0 ? last - 1 : i - 1] - corner);
         const Vec3 ahead = Direction(path[i == last ? 1 : i + 1] - corner);
         if (std::abs(glm::dot(back, ahead)) < kRightAngleCosine) {

@@ -117,7 +117,7 @@ void RemoteConfigDataModel::Init() {
 
 BackendTask RemoteConfigDataModel::FetchDataAsync() {
     Log::Info("Fetching data...");
-    const BackendTask task;
+    BackendTask task;
     RemoteConfig::Get().Fetch(RemoteConfig::kDefaultCacheExpiration, [this, task](RemoteConfig::TaskEnd end) {
         CompleteWith(task, [&] {
             FetchComplete(end);
@@ -161,7 +161,7 @@ void RemoteConfigDataModel::ApplyFetchedValues() {
 }
 
 BackendTask RemoteConfigDataModel::DownloadFileAsync() {
-    const BackendTask task;
+    BackendTask task;
     const fs::path download = LocalFile() += ".download";
     const auto finish = [this, task, download, checksum = ValueOf(kChecksum)](const TaskResult& result) {
         CompleteWith(task, [&] {

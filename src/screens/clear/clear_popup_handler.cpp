@@ -23,12 +23,12 @@ constexpr float kStarSpeed = 3;
 constexpr float kStampDelay = 0.5f;
 constexpr float kRaisedStampScale = 4;
 
-struct Ribbon {
+struct RibbonLook {
     std::string_view picture, text;
 };
 
-constexpr Ribbon kFirstClear{"rewards/ribbon_clear", "Clear!"}, kReplay{"rewards/ribbon_replay", "Cleared"},
-    kPerfect{"rewards/ribbon_perfect", "Perfect!"};
+constexpr RibbonLook kFirstClear{"rewards/ribbon_clear", "Clear!"},
+    kReplay{"rewards/ribbon_replay", "Cleared"}, kPerfect{"rewards/ribbon_perfect", "Perfect!"};
 
 void Close() { Scene::ClosePopup(ClearPopupHandler::kName); }
 
@@ -74,7 +74,7 @@ void ClearPopupHandler::OnClick(SpriteUIItem& item) {
 }
 
 void ClearPopupHandler::ShowHonours(bool newClear, bool perfect) {
-    const Ribbon& ribbon = perfect ? kPerfect : newClear ? kFirstClear : kReplay;
+    const RibbonLook& ribbon = perfect ? kPerfect : newClear ? kFirstClear : kReplay;
     ribbonSprite->SetPicture(ribbon.picture);
     txtRibbon->SetText(ribbon.text);
     spriteTrophyRendere->SetPicture(perfect ? "rewards/trophy_perfect" : "rewards/trophy");

@@ -26,7 +26,8 @@ constexpr float kPageDotsY = -6.35f, kModesY = -8.05f, kCaptionDrop = 1.5f;
 constexpr LabelLook kCaption{.size = look::kCaptionSize, .color = look::kGold};
 
 Vec3 TilePosition(int pack) {
-    const Vec2 pageOffset(kPageWidth * static_cast<float>(pack / kTilesPerPage), 0);
+    const int page = pack / kTilesPerPage;
+    const Vec2 pageOffset(kPageWidth * static_cast<float>(page), 0);
     const Vec2 cell(pack % kColumns, pack % kTilesPerPage / kColumns);
     return {pageOffset + kFirstTile + kTilePitch * cell, -1};
 }

@@ -84,8 +84,8 @@ bool PlaySceneHandler::IsTimeAttackMode() { return Selection::Get().IsTimeAttack
 
 std::vector<std::string> PlaySceneHandler::GetFileList(const std::string& path) {
     if (const auto list = Resources::LoadText(path + "/filelist")) return Split(*list, '\n');
-    std::vector<std::string> names;
-    for (int i = 0; i < Board::kMaxPackLength; ++i) names.push_back(fmt::format("level{}", i));
+    std::vector<std::string> names(Board::kMaxPackLength);
+    for (size_t i = 0; i < names.size(); ++i) names[i] = fmt::format("level{}", i);
     return names;
 }
 

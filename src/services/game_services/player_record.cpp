@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kTimePattern = "yyyy-MM-dd HH:mm:ss";
 
-std::filesystem::path Path() { return Application::DataFolder() / PlayerRecord::kFileName; }
+std::filesystem::path RecordPath() { return Application::DataFolder() / PlayerRecord::kFileName; }
 
 std::optional<PlayerRecord> Parse(std::string_view text) {
     const Json json = ParseJson(text).value_or(Json());
@@ -36,9 +36,9 @@ std::optional<PlayerRecord> Parse(std::string_view text) {
 }  // namespace
 
 PlayerRecord PlayerRecord::Load() {
-    if (const auto text = ReadFile(Path())) {
+    if (const auto text = ReadFile(RecordPath())) {
         if (auto stored = Parse(*text)) return std::move(*stored);
-        SetDamagedFileAside(Path());
+        SetDamagedFileAside(RecordPath());
     }
     PlayerRecord fresh;
     fresh.playerId = Random::Guid();
@@ -54,8 +54,8 @@ bool PlayerRecord::Save() const {
                        {"sessions", sessions},
                        {"minutesPlayed", minutesPlayed},
                        {"lastPlayed", lastPlayed.Format(kTimePattern)}};
-    const std::error_code error = WriteFile(Path(), JsonText(json, 2));
-    if (error) Log::Error("Cannot write " + Path().string() + ": " + error.message());
+    const std::error_code error = WriteFile(RecordPath(), JsonText(json, 2));
+    if (error) Log::Error("Cannot write " + RecordPath().string() + ": " + error.message());
     return !error;
 }
 

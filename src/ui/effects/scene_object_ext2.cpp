@@ -30,7 +30,7 @@ Tween SpinBy(const SceneObject& go, Vec3 degrees, float dur) {
 // Its id is the object's name, and it takes over from the last one of that name.
 Sequence NamedSequence(const SceneObject& go) {
     Tweens::Complete(TweenId(go.name()));
-    const Sequence sequence(go);
+    Sequence sequence(go);
     sequence.SetId(go.name());
     return sequence;
 }
@@ -129,7 +129,7 @@ Tween SceneObjectExt2::FadeIn(SceneObject& go, float duration, float targetAlpha
 
 Sequence SceneObjectExt2::FadeInRecursively(SceneObject& go, float duration, float targetAlpha,
                                             Action onComplete) {
-    const Sequence sequence = NamedSequence(go);
+    Sequence sequence = NamedSequence(go);
     for (SceneObject* member : Family(go)) sequence.Insert(0, FadeIn(*member, duration, targetAlpha));
     sequence.OnComplete(std::move(onComplete));
     return sequence;
@@ -145,7 +145,7 @@ Tween SceneObjectExt2::FadeOut(SceneObject& go, float duration, bool deActivate,
 
 Sequence SceneObjectExt2::FadeOutRecursively(SceneObject& go, float duration, bool deActivate,
                                              Action onComplete) {
-    const Sequence sequence = NamedSequence(go);
+    Sequence sequence = NamedSequence(go);
     for (SceneObject* member : Family(go)) {
         if (FindColoredObject(*member)) sequence.Insert(0, FadeOut(*member, duration, deActivate));
     }

@@ -66,7 +66,7 @@ Tween PopupAnimation::AnimateClose(Action onComplete) {
 
 Sequence PopupAnimation::ReplaceMove() {
     Tweens::Kill(TweenId(instanceId()));
-    const Sequence move(this);
+    Sequence move(this);
     move.SetId(instanceId());
     return move;
 }
