@@ -1,6 +1,8 @@
 // The controls of the canvas UI.
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphics.h"
 #include "engine/core/event.h"

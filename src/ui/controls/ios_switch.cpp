@@ -1,6 +1,5 @@
 #include "ui/controls/ios_switch.h"
 
-#include "engine/render/camera.h"
 #include "foundation/diagnostics/debugger.h"
 #include "ui/items/sprite_ui_manager.h"
 #include "ui/scene/scene.h"

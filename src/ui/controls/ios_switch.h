@@ -3,13 +3,12 @@
 
 #include <optional>
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "ui/items/sprite_ui_item_control.h"
 
 namespace pinloop {
-
-class Camera;
 
 // The back plate is about twice as wide as the knob, which starts at the left with its pivot on its left
 // edge. For a tap to turn the switch too, let the knob's item send "Switch" to the switch's object on a
