@@ -16,7 +16,7 @@ fuzz() {
     local scratch
     scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
     TMPDIR=$scratch UBSAN_OPTIONS=print_stacktrace=1 "$fuzzer" --target="$1" --write-seeds="$folder/corpus" \
-        -seed="${SEED:-1}" -max_total_time="$seconds" -reload=0 -timeout=120 \
+        -seed="${SEED:-1}" -max_total_time="$seconds" -reload=0 -timeout=120 -print_funcs=0 \
         -artifact_prefix="$folder/" "$folder/corpus" >"$folder/log" 2>&1 || status=$?
     rm -rf "$scratch"
 

@@ -23,7 +23,7 @@ void CheckSpendingAndSaving() {
     Require(Coins() >= loaded, "a gain takes nothing away");
     Wallet::Use(Wallet::kCoin, 1);
     const int left = Coins();
-    Require(left >= 0, "spending leaves no debt");
+    Require(IsInfiniteCount(left) == IsInfiniteCount(loaded), "only endless coins are endless");
 
     Require(Wallet::Save(), "a loaded wallet can be saved");
     StoreGame::LoadWallet(Prefs::GetString(WalletInstance::kInventoryKey));
