@@ -81,5 +81,27 @@ TEST_F(TaskManagerTest, ManagedRoutinesStepOnFixedTicksAndSyncOnesAtOnce) {
     EXPECT_EQ(steps, 50);
 }
 
+TEST_F(TaskManagerTest, AnEnumerableRunsInAllThreeWaysAndEndsWithItsLife) {
+    SingleTask atOnce(CoCount(5));
+    TaskRunner::RunSync(atOnce);
+    EXPECT_EQ(std::exchange(steps, 0), 5);
+    {
+        SingleTask byFrame(CoCount(1000));
+        TaskRunner::Instance().Run(byFrame);
+        Step(2);
+    }
+    Step(2);
+    EXPECT_EQ(std::exchange(steps, 0), 3);
+    {
+        SingleTask byTick(CoCount(1000));
+        TaskRunner::Instance().RunManaged(byTick);
+        Advance(1);
+    }
+    const int stepsWhileAlive = steps;
+    Advance(1);
+    EXPECT_NEAR(stepsWhileAlive, 50, 1);
+    EXPECT_EQ(steps, stepsWhileAlive);
+}
+
 }  // namespace
 }  // namespace pinloop

@@ -4,6 +4,7 @@
 #include <list>
 
 #include "engine/scene/component.h"
+#include "foundation/tasks/enumerable.h"
 #include "foundation/tasks/single_task.h"
 
 namespace pinloop {
@@ -33,9 +34,12 @@ public:
 
     // An empty handle when the host is disabled. The routine waits while the host's object is inactive.
     RoutineHandle Run(Routine routine);
+    RoutineHandle Run(Enumerable& enumerable) { return Run(enumerable.GetEnumerator()); }
     // To its end inside the call, without waiting for anything.
     static void RunSync(Routine routine);
+    static void RunSync(Enumerable& enumerable) { RunSync(enumerable.GetEnumerator()); }
     void RunManaged(Routine routine);
+    void RunManaged(Enumerable& enumerable) { RunManaged(enumerable.GetEnumerator()); }
     void PauseManaged();
     void ResumeManaged();
     // Stops what `Run` started.

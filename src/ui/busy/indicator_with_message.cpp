@@ -9,14 +9,12 @@
 #include "engine/runtime/state.h"
 #include "engine/runtime/time.h"
 #include "foundation/diagnostics/debugger.h"
+#include "ui/layout/look.h"
 
 namespace pinloop {
 namespace {
 
 constexpr int kOverOtherCanvases = 100;
-constexpr Color kDimColor = Color::Hex(0x05061a, 0.72f);
-constexpr Color kSpinnerColor = Color::Hex(0xffcb47);
-constexpr Color kTextColor = Color::Hex(0xfff4dc);
 constexpr float kTextSize = 52;
 constexpr Vec3 kBlockingBoxSize{100, 100, 1};
 // The box starts in front of the camera, where its rays meet it.
@@ -47,9 +45,9 @@ void IndicatorWithMessage::Describe(TypeInfo& type) {
 void IndicatorWithMessage::BuildTemplate(SceneObject& root) {
     SceneObject& face = root.AddChild("canvas");
     Canvas::AddTo(face, kOverOtherCanvases);
-    RectTransform::AddFilling(face, "dimmer").object().AddComponent<canvas::Image>(kDimColor);
+    RectTransform::AddFilling(face, "dimmer").object().AddComponent<canvas::Image>(look::kDimmer);
     SceneObject& spinner = RectTransform::Add(face, "spinner", {0, 60}, {160, 160}).object();
-    spinner.AddComponent<canvas::Image>("ui/spinner", kSpinnerColor);
+    spinner.AddComponent<canvas::Image>("ui/spinner", look::kGold);
     spinner.AddComponent<Spinner>();
     SceneObject& label = RectTransform::Add(face, "message", {0, -190}, {820, 260}).object();
 
@@ -57,7 +55,7 @@ void IndicatorWithMessage::BuildTemplate(SceneObject& root) {
     blocker.AddComponent<BoxCollider>(kBlockingBoxSize).center = kBlockingBoxCenter;
 
     auto& indicator = root.AddComponent<IndicatorWithMessage>();
-    indicator.message = label.AddComponent<canvas::Text>("", kTextSize, kTextColor, Pivot::kTop);
+    indicator.message = label.AddComponent<canvas::Text>("", kTextSize, look::kText, Pivot::kTop);
     indicator.boxCollider = blocker.transform();
 }
 

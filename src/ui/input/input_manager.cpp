@@ -1,8 +1,8 @@
 #include "ui/input/input_manager.h"
 
 #include "engine/input/input.h"
-#include "engine/runtime/application.h"
 #include "engine/runtime/time.h"
+#include "ui/input/back_key_release.h"
 
 namespace pinloop {
 namespace {
@@ -50,10 +50,7 @@ void InputManager::FollowTouch() {
 }
 
 void InputManager::FollowBackKey() {
-    const bool hasBackKey =
-        Application::Device().platform == RuntimePlatform::Android || Application::IsEditor();
-    if (!hasBackKey || !Input::KeyUp(Key::Escape) || Time::GameTime() - timeEscape_ <= timeEscapeInterval)
-        return;
+    if (!IsBackKeyReleased() || Time::GameTime() - timeEscape_ <= timeEscapeInterval) return;
     ResetAndroidEscapeKeyState();
     onEscape().Raise();
 }

@@ -48,7 +48,7 @@ void BannerAnchor::OnEnable() {
         anchors.previousStatus = UiAds::Get().Running();
     }
     anchors.enabled.emplace_back(this);
-    OrientationObserver::onChange().Add(this, [this](ScreenOrientation) { UpdatePosition(); });
+    OrientationObserver::onChange().Add(this, [this](ScreenOrientation turned) { UpdatePosition(turned); });
     placedForScreen_ = Screen::Size();
     UpdatePosition();
 }

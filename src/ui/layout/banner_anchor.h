@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/screen.h"
 #include "engine/scene/component.h"
 
 namespace pinloop {
@@ -19,6 +20,8 @@ public:
 
     // Places this anchor on the next frame.
     void UpdatePosition();
+    // The place follows the camera's view, whichever way the screen has turned.
+    void UpdatePosition(ScreenOrientation) { UpdatePosition(); }
 
     float offsetMilli;
 

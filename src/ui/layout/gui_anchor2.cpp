@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "foundation/diagnostics/debugger.h"
+#include "ui/orientation/orientation_observer.h"
 
 namespace pinloop {
 namespace {
@@ -14,15 +14,7 @@ constexpr float kPortraitAspect = 1 / kLandscapeAspect;
 constexpr float kAspectTolerance = 1e-5f;
 
 bool IsPortrait(float cameraAspect) {
-    if (Application::IsEditor()) return cameraAspect <= 1;
-    switch (Screen::Orientation()) {
-        case ScreenOrientation::LandscapeLeft:
-        case ScreenOrientation::LandscapeRight: return false;
-        case ScreenOrientation::AutoRotation:
-            return !Screen::AutoRotatesTo(ScreenOrientation::LandscapeLeft) &&
-                   !Screen::AutoRotatesTo(ScreenOrientation::LandscapeRight);
-        default: return true;
-    }
+    return Application::IsEditor() ? cameraAspect <= 1 : OrientationObserver::IsScreenPortrait();
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/scene/world.h"
+#include "ui/layout/look.h"
 #include "ui/scene/curtain.h"
 
 namespace pinloop {
 namespace {
 
-constexpr Vec2 kLeastView{12, 21};
 // Screens keep the depth 0, and a popup is given its depth as it opens.
 constexpr float kOverlayDepth = 1;
 
@@ -24,8 +24,8 @@ SceneObject& NewestRoot(std::string_view name) {
 
 Camera& AddCamera(SceneObject& member) {
     auto& camera = member.AddChild(Scene::kCameraName, {0, 0, Member::kCameraZ}).AddComponent<SpriteCamera>();
-    camera.nativeResolution = kLeastView * kPixelsPerUnit;
-    camera.orthographicSize = kLeastView.y / 2;
+    camera.nativeResolution = look::kViewSize * kPixelsPerUnit;
+    camera.orthographicSize = look::kViewSize.y / 2;
     camera.scope = member;
     return camera;
 }

@@ -32,8 +32,9 @@ ScreenOrientation OrientationObserver::Orientation() { return State<Observed>().
 
 Event<ScreenOrientation>& OrientationObserver::onChange() { return State<Observed>().onChange; }
 
-bool OrientationObserver::IsPortrate() {
-    if (State<Observed>().androidLock) return true;
+bool OrientationObserver::IsPortrate() { return State<Observed>().androidLock || IsScreenPortrait(); }
+
+bool OrientationObserver::IsScreenPortrait() {
     switch (Screen::Orientation()) {
         case LandscapeLeft:
         case LandscapeRight: return false;

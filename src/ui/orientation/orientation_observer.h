@@ -13,6 +13,8 @@ public:
 
     // Portrait or LandscapeLeft from the observer's first frame on. It changes before the screen has turned.
     static ScreenOrientation Orientation();
+    // By the screen's own setting, and for `IsPortrate` also while the device's rotation is locked.
+    static bool IsScreenPortrait();
     static bool IsPortrate();
     // Stops or allows auto-rotation. The device's own lock cannot be lifted.
     static void OrientationLock(bool isLock);

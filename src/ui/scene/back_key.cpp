@@ -1,8 +1,7 @@
 // The phone's back key, which reaches the current popup or screen as "OnEscape".
-#include "engine/input/input.h"
-#include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/time.h"
+#include "ui/input/back_key_release.h"
 #include "ui/items/sprite_ui_manager.h"
 #include "ui/scene/scene_state.h"
 
@@ -12,10 +11,7 @@ namespace {
 struct BackKey final : Trackable {
     void OnAndroidEscape() {
         passTime += Time::DeltaTime();
-        const bool hasBackKey =
-            Application::Device().platform == RuntimePlatform::Android || Application::IsEditor();
-        if (Scene::IsLocked() || !hasBackKey || !Input::KeyUp(Key::Escape)) return;
-        if (passTime < Scene::ESCAPE_TIME_INTERVAL) return;
+        if (Scene::IsLocked() || !IsBackKeyReleased() || passTime < Scene::ESCAPE_TIME_INTERVAL) return;
         passTime = 0;
         Scene::Escape();
     }

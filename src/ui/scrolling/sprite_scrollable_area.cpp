@@ -136,12 +136,7 @@ void SpriteScrollableArea::SendScrollMessage() {
 }
 
 float SpriteScrollableArea::MeasureContentLength() const {
-    const Vec3 origin = contentContainer->transform().position();
-    Bounds box{origin, origin};
-    for (const Renderer* renderer : contentContainer->GetComponentsInChildren<Renderer>()) {
-        box.Encapsulate(renderer->bounds());
-    }
-    return box.size()[axis()] * kContentMargin;
+    return Scene::GetRenderBound(*contentContainer).size()[axis()] * kContentMargin;
 }
 
 void SpriteScrollableArea::CalculateContentAndVisibleLength(float contentExtra, float visibleExtra) {
