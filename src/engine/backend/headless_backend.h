@@ -21,7 +21,7 @@ public:
     const WindowState& window() const override { return windowState; }
     double NextFrameTime() override;
     void WaitForNextFrame(int) override {}
-    bool isStepped() const override { return true; }
+    bool isStepped() const override { return waitForBackground; }
     bool wantsEveryFrameDrawn() const override { return drawEveryFrame; }
     DateTime UtcNow() const override { return utcNow_; }
     DateTime::Duration UtcOffset() const override { return utcOffset; }
@@ -34,6 +34,8 @@ public:
     DateTime::Duration utcOffset{0};
     // Builds the draw list each frame, as a window does.
     bool drawEveryFrame = false;
+    // False lets the background thread run beside the frames, as on the desktop. Runs then differ.
+    bool waitForBackground = true;
     std::vector<std::string> openedUrls;
 
 private:
