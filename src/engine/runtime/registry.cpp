@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <unordered_set>
 
 #include "engine/core/color.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "engine/runtime/state.h"
 #include "engine/scene/scene_object.h"
@@ -48,9 +50,13 @@ std::optional<std::string> PlainText(const Any& value) {
 std::string ToText(const Any& value) {
     if (!value.has_value()) return "";
     if (auto text =
-            PlainText<int, unsigned, int64_t, uint64_t, float, double, std::string, const char*>(value)) {
+            PlainText<int16_t, int, unsigned, int64_t, uint64_t, float, double, std::string, const char*>(
+                value)) {
         return *text;
     }
+    if (const auto* text = std::any_cast<std::optional<std::string>>(&value)) return text->value_or("");
+    if (const auto* path = std::any_cast<std::filesystem::path>(&value)) return path->string();
+    if (const auto* time = std::any_cast<DateTime>(&value)) return time->Format("yyyy-MM-dd HH:mm:ss");
     if (const auto* flag = std::any_cast<bool>(&value)) return BoolText(*flag);
     if (const auto* v = std::any_cast<Vec2>(&value)) return fmt::format("({:.2f}, {:.2f})", v->x, v->y);
     if (const auto* v = std::any_cast<Vec3>(&value))

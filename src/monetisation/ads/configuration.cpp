@@ -67,7 +67,8 @@ bool Order::IsUsed() const { return !primaryKey.empty() && ToLower(primaryKey) !
 void Configuration::Describe(TypeInfo& type) {
     type.Static("GetConfig", &GetConfig)
         .Static("LoadFromJson", &LoadFromJson)
-        .Static("GetVersionChanged", &GetVersionChanged);
+        .Static("GetVersionChanged", &GetVersionChanged)
+        .Static("ResourceJson", &ResourceJson);
 }
 
 std::optional<Configuration> Configuration::GetConfig() {

@@ -80,7 +80,11 @@ void Tillbox::Describe(TypeInfo& type) {
         .Static("DisableCashPurchase", &DisableCashPurchase)
         .Static("DisableShopItemByPriceID", &DisableShopItemByPriceID)
         .Static("GetSubscriptionInfoById", &GetSubscriptionInfoById)
-        .Static("GetSubscriptionInfoList", &GetSubscriptionInfoList);
+        .Static("GetSubscriptionInfoList", &GetSubscriptionInfoList)
+        .Static(
+            "OpenStore", +[](std::string_view storeParam) { OpenStore(storeParam); })
+        .Static(
+            "PrepareStoreAndReport", +[] { PrepareStoreAndReport(); });
 }
 
 bool Tillbox::IsRich() {

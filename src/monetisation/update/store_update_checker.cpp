@@ -39,7 +39,12 @@ Routine CheckVersion(std::string url, VersionReader readVersion, StoreUpdateHelp
 
 }  // namespace
 
-void StoreUpdateHelper::Describe(TypeInfo& type) { type.Static("SetPrefs", &SetPrefs); }
+void StoreUpdateHelper::Describe(TypeInfo& type) {
+    type.Static("SetPrefs", &SetPrefs)
+        .Static("GoogleUrl", &GoogleUrl)
+        .Static("AppleUrl", &AppleUrl)
+        .Static("IsFirstCheckToday", &IsFirstCheckToday);
+}
 
 void StoreUpdateHelper::RunChecker(Callback result) { StartRoutine(GoogleVersionCheck(std::move(result))); }
 

@@ -22,7 +22,10 @@ void Wallet::Describe(TypeInfo& type) {
         .Static("IsValid", &IsValid)
         .Static("Save", &Save)
         .Static("MigrationFromBalanceToInventory", &MigrationFromBalanceToInventory)
-        .Static("FireLoadingDoneEvent", &FireLoadingDoneEvent);
+        .Static("FireLoadingDoneEvent", &FireLoadingDoneEvent)
+        .Static("Get", &Get)
+        .Static("hasNonConsumable", &hasNonConsumable)
+        .Static("SetMarkAtNextSave", &SetMarkAtNextSave);
 }
 
 WalletInstance* Wallet::current() {

@@ -19,7 +19,9 @@ struct Campaign {
 
 }  // namespace
 
-void AttributionManager::Describe(TypeInfo& type) { type.Static("CampaignName", &CampaignName); }
+void AttributionManager::Describe(TypeInfo& type) {
+    type.Static("CampaignName", &CampaignName).Static("SetCampaignName", &SetCampaignName);
+}
 
 void AttributionManager::AddTo(SceneObject& module) {
     auto& manager = module.AddComponent<AttributionManager>();

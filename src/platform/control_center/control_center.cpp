@@ -157,7 +157,11 @@ void Gain(const std::string& item, int64_t count, const Msg& msg) {
 
 }  // namespace
 
-void ControlCenter::Describe(TypeInfo& type) { type.Static("GetControlCenterInfo", &GetControlCenterInfo); }
+void ControlCenter::Describe(TypeInfo& type) {
+    type.Static("GetControlCenterInfo", &GetControlCenterInfo)
+        .Static("IsDataDownLoading", &IsDataDownLoading)
+        .Static("ParseControlCenterInfo", &ParseControlCenterInfo);
+}
 
 void ControlCenter::GetControlCenterInfo() {
     if (!StandIn::IsOnline()) return;

@@ -18,7 +18,7 @@ void BuildParts(SceneObject& module) {
 
 }  // namespace
 
-void Module::Describe(TypeInfo& type) { type.Static("Init", &Init); }
+void Module::Describe(TypeInfo& type) { type.Static("Init", &Init).Static("Holder", &Holder); }
 
 void Module::AddPart(ModuleOrder order, SceneObject::Builder builder) {
     State<ModuleData>().parts.emplace(order, std::move(builder));

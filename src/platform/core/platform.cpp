@@ -71,7 +71,18 @@ void Platform::Describe(TypeInfo& type) {
     type.Static("Init", &Init)
         .Static("InitConsent", &InitConsent)
         .Static("IsEU", &IsEU)
-        .Static("SetRecoverPoint", &SetRecoverPoint);
+        .Static("SetRecoverPoint", &SetRecoverPoint)
+        .Static("FinishedCheckBackend", &FinishedCheckBackend)
+        .Static("CheckAndFixedBackend", &CheckAndFixedBackend)
+        .Static("PushDeviceToken", &PushDeviceToken)
+        .Static("OnPushTokenReceived", &OnPushTokenReceived)
+        .Static("UnsubscribePushToken", &UnsubscribePushToken)
+        .Static("Holder", &Holder)
+        .Static("ConsentAllows", &ConsentAllows)
+        .Static("IsTOSAgreed", &IsTOSAgreed)
+        .Static("IsTargetingAdsAgreed", &IsTargetingAdsAgreed)
+        .Static(
+            "BroadcastMessage", +[](std::string_view message) { BroadcastMessage(message); });
 }
 
 void Platform::Init() {

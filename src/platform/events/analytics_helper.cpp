@@ -64,7 +64,11 @@ void EndSession() {
 void AnalyticsHelper::Describe(TypeInfo& type) {
     type.Static("startStageEvent", &startStageEvent)
         .Static("StageName", &StageName)
-        .Static("SetPrefix", &SetPrefix);
+        .Static("SetPrefix", &SetPrefix)
+        .Static("HasConsent", &HasConsent)
+        .Static("SetUserProperty", &SetUserProperty)
+        .Static(
+            "logEvent", +[](std::string_view name) { logEvent(name); });
 }
 
 bool AnalyticsHelper::HasConsent() {

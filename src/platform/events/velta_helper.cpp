@@ -68,7 +68,9 @@ void VELTAHelper::Describe(TypeInfo& type) {
         .Static("Version", &Version)
         .Static("SetVersion", &SetVersion)
         .Static("PopLogQueue", &PopLogQueue)
-        .Static("DeleteLogQueue", &DeleteLogQueue);
+        .Static("DeleteLogQueue", &DeleteLogQueue)
+        .Static(
+            "logEvent", +[](std::string_view name) { logEvent(name); });
 }
 
 void VELTAHelper::logEvent(std::string_view name, const EventParams& params) {

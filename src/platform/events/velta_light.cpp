@@ -22,7 +22,11 @@ struct LightSender final : CollectorRequest {
 }  // namespace
 
 void VELTALight::Describe(TypeInfo& type) {
-    type.Static("SetPrefix", &SetPrefix).Static("EncodeWithKey", &EncodeWithKey).Static("SendLog", &SendLog);
+    type.Static("SetPrefix", &SetPrefix)
+        .Static("EncodeWithKey", &EncodeWithKey)
+        .Static("SendLog", &SendLog)
+        .Static(
+            "logEvent", +[](std::string_view name) { logEvent(name); });
 }
 
 void VELTALight::logEvent(std::string_view name, const EventParams& params) {

@@ -39,7 +39,14 @@ void Discard(std::shared_ptr<MatchImplBase> transport) {
 
 }  // namespace
 
-void Match::Describe(TypeInfo& type) { type.Static("InitUser", &InitUser); }
+void Match::Describe(TypeInfo& type) {
+    type.Static("InitUser", &InitUser)
+        .Static("TypeName", &TypeName)
+        .Static("IsOpen", &IsOpen)
+        .Static("IsMaster", &IsMaster)
+        .Static("GameVariant", &GameVariant)
+        .Static("CreateUsers", &CreateUsers);
+}
 
 MessageTypes& Match::Types() { return facade().types; }
 

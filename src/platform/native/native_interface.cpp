@@ -51,7 +51,9 @@ void NativeInterface::Describe(TypeInfo& type) {
         .Static("ShowWebPage", &ShowWebPage)
         .Static(
             "ShowShare", +[](const std::string& title, const std::string& text) { ShowShare(title, text); })
-        .Static("HasPermission", &HasPermission);
+        .Static("HasPermission", &HasPermission)
+        .Static("PlatformName", &PlatformName)
+        .Static("ScreenDPI", &ScreenDPI);
 }
 
 std::string NativeInterface::GetBundleIdentifier() { return NativeBridge::Get().GetBundleIdentifier(); }

@@ -15,7 +15,8 @@ namespace pinloop {
 void Share::Describe(TypeInfo& type) {
     type.Static("SendFeedback", &SendFeedback)
         .Static("ShowPrivacyPolicyNotice", &ShowPrivacyPolicyNotice)
-        .Static("GetPubId", &GetPubId);
+        .Static("GetPubId", &GetPubId)
+        .Static("HelpSiteUrl", &HelpSiteUrl);
 }
 
 void Share::SendFeedback() {

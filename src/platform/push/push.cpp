@@ -61,7 +61,9 @@ Push::Msg::Msg(PushMessage::Data data) : title(data["title"]), desc(data["desc"]
 }
 
 void Push::Describe(TypeInfo& type) {
-    type.Static("Enable", &Enable).Static("GetNotificationValue", &GetNotificationValue);
+    type.Static("Enable", &Enable)
+        .Static("GetNotificationValue", &GetNotificationValue)
+        .Static("OnPushTokenReceived", &OnPushTokenReceived);
 }
 
 bool Push::Enable() { return StartedListener().enable; }

@@ -28,7 +28,11 @@ void OnChangeState(Quest& quest, STATE state) {
 }  // namespace
 
 void QuestManager::Describe(TypeInfo& type) {
-    type.Static("GetQuestWithID", &GetQuestWithID).Static("ResetQuest", &ResetQuest);
+    type.Static("GetQuestWithID", &GetQuestWithID)
+        .Static("ResetQuest", &ResetQuest)
+        .Static("AchievedCount", &AchievedCount)
+        .Static("RewardedCount", &RewardedCount)
+        .Static("QuestObj", &QuestObj);
 }
 
 void QuestManager::Register(Quest& quest) {

@@ -189,7 +189,16 @@ void OnNetworkEvent(const std::string& name, const std::string& argument, bool s
 }  // namespace
 
 void Boaster::Describe(TypeInfo& type) {
-    type.Static("isPermissionExist", &isPermissionExist).Static("buildPermissionList", &buildPermissionList);
+    type.Static("isPermissionExist", &isPermissionExist)
+        .Static("buildPermissionList", &buildPermissionList)
+        .Static("OnLoginFailed", &OnLoginFailed)
+        .Static("OnReauthorizationFailed", &OnReauthorizationFailed)
+        .Static("OnDialogFailed", &OnDialogFailed)
+        .Static("OnDialogCompletedWithUrl", &OnDialogCompletedWithUrl)
+        .Static("OnGraphRequestFailed", &OnGraphRequestFailed)
+        .Static("OnMicroLoginFailed", &OnMicroLoginFailed)
+        .Static("OnMicroPostFailed", &OnMicroPostFailed)
+        .Static("OnMicroPostSucceeded", &OnMicroPostSucceeded);
 }
 
 void Boaster::SocialReadyToPublish(Callback callback) {

@@ -52,14 +52,14 @@ std::optional<std::string> RunCipher(Direction direction, std::string_view block
 
 void Encryptor::Describe(TypeInfo& type) {
     type.Static(
-            "Encrypt", +[](std::string_view s) { return Encrypt(s).value_or(""); })
+            "Encrypt", +[](std::string_view s) { return Encrypt(s); })
         .Static(
-            "Decrypt", +[](std::string_view s) { return Decrypt(s).value_or(""); })
+            "Decrypt", +[](std::string_view s) { return Decrypt(s); })
         .Static("PKCS7_Pad", &PKCS7_Pad)
         .Static(
-            "EncodeWithKey", +[](std::string_view text, std::string_view key) {
-                return EncodeWithKey(text, key).value_or("");
-            });
+            "EncodeWithKey", +[](std::string_view text,
+                                 std::string_view key) { return EncodeWithKey(text, key).value_or(""); })
+        .Static("PKCS7_UnPad", &PKCS7_UnPad);
 }
 
 std::optional<std::string> Encryptor::Encrypt(std::string_view s) {

@@ -76,7 +76,10 @@ void DataContainer::Describe(TypeInfo& type) {
     type.Static("SetPostfix", &SetPostfix)
         .Static("GetPostfix", &GetPostfix)
         .Static("Reload", &Reload)
-        .Static("LoadBinaryFromFile", &LoadBinaryFromFile);
+        .Static("LoadBinaryFromFile", &LoadBinaryFromFile)
+        .Static("LoadBinary", &LoadBinary)
+        .Static("BinaryPath", &BinaryPath)
+        .Static("Load", &Load);
 }
 
 Set* DataContainer::Data() {

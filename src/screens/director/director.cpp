@@ -103,7 +103,16 @@ void Director::Describe(TypeInfo& type) {
         .Static("IsPurchasedTimeAttack", &IsPurchasedTimeAttack)
         .Static("SetPurchasedTimeAttack", &SetPurchasedTimeAttack)
         .Static("SetTimeAttackShown", &SetTimeAttackShown)
-        .Static("IsShowMessageTimeAttack", &IsShowMessageTimeAttack);
+        .Static("IsShowMessageTimeAttack", &IsShowMessageTimeAttack)
+        .Static("GetRGBColor", &GetRGBColor)
+        .Static("dataPostfix", &dataPostfix)
+        .Static("SetDataPostfix", &SetDataPostfix)
+        .Static("Tap", &Tap)
+        .Static("Noti", &Noti)
+        .Static("Bgm", &Bgm)
+        .Static("Sound", &Sound)
+        .Static(
+            "EndStageEvent", +[] { EndStageEvent(); });
 }
 
 Director* Director::Instance() { return State<DirectorState>().instance.get(); }

@@ -43,7 +43,8 @@ void PackageSceneHandler::Describe(TypeInfo& type) {
     type.Method("OnClick", &PackageSceneHandler::OnClick)
         .Method("InvalidateCoin", &PackageSceneHandler::InvalidateCoin)
         .Method("InvalidatePacks", &PackageSceneHandler::InvalidatePacks)
-        .Static("ResetTimeAttackInfo", &ResetTimeAttackInfo);
+        .Static("ResetTimeAttackInfo", &ResetTimeAttackInfo)
+        .Static("StartTimeAttack", &StartTimeAttack);
 }
 
 PackageSceneHandler* PackageSceneHandler::Instance() { return State<Ref<PackageSceneHandler>>().get(); }

@@ -75,7 +75,8 @@ void PlaySceneHandler::Describe(TypeInfo& type) {
         .Method("InvalidateCoin", &PlaySceneHandler::InvalidateCoin)
         .Property("levelIdx", &PlaySceneHandler::levelIdx, &PlaySceneHandler::SetLevelIdx)
         .Static("GetFileList", &GetFileList)
-        .Static("IsTimeAttackMode", &IsTimeAttackMode);
+        .Static("IsTimeAttackMode", &IsTimeAttackMode)
+        .Static("nonUseItem", &nonUseItem);
 }
 
 PlaySceneHandler* PlaySceneHandler::Instance() { return State<CurrentPlayScreen>().handler.get(); }
