@@ -15,7 +15,7 @@ void Board::PlayUndo() {
     if (stroke_.empty()) {
         undoGuardSeconds_ = UNDO_PREVENT_REPEAT;
     } else {
-        view_->ShrinkLastRope();
+        view_->Disconnect();
     }
     view_->ShowStroke(stroke_);
 }

@@ -45,8 +45,8 @@ void FigureView::ShowFigure(const Figure& figure, const Grid& grid) {
     for (size_t i = 0; i + 1 < answer.size(); ++i) {
         const Move move{answer[i], answer[i + 1]};
         const bool runsOverDot = IsStraight(move) && figure.CheckBesideHaveDot(move);
-        if (!runsOverDot) AddGuide(move, figure.IsDualCondition(move));
-        if (figure.IsOneWay(move)) AddMarker(move, i);
+        if (!runsOverDot) SetAllowNext(move, figure.IsDualCondition(move));
+        if (figure.IsOneWay(move)) SetAngleForbidden(move, i);
     }
 }
 
@@ -77,7 +77,7 @@ SceneObject& FigureView::StartOf(const Move& move) const {
     return Ref<DotController>(DotAt(move.from))->object();
 }
 
-void FigureView::AddGuide(const Move& move, bool isDouble) {
+void FigureView::SetAllowNext(const Move& move, bool isDouble) {
     auto& line = Spawn<LineRenderer>(kGuideTemplate, StartOf(move), {0, 0, DotDepth::kGuide});
     line.object().SetName(MoveName(move));
     line.picture = Resources::LoadPicture(isDouble ? "board/guide_double" : "board/guide");
@@ -92,7 +92,7 @@ void FigureView::HideGuides() {
     for (const Guide& guide : guides_) guide.line->object().SetActive(false);
 }
 
-void FigureView::AddMarker(const Move& move, size_t index) {
+void FigureView::SetAngleForbidden(const Move& move, size_t index) {
     const Vec3 middle = grid_.GetPos(move.from) + Vec3(Reach(move) * 0.5f, DotDepth::kMarker);
     auto& marker = Spawn<Transform>(kMarkerTemplate, object(), middle);
     // The picture points up.
@@ -106,10 +106,10 @@ void FigureView::ShowStroke(const Stroke& stroke) {
     while (kept < ropes_.size() && kept < stroke.moveCount() && ropes_[kept].move == stroke.move(kept))
         ++kept;
     for (; ropes_.size() > kept; ropes_.pop_back()) Remove(ropes_.back().control);
-    while (ropes_.size() < stroke.moveCount()) AddRope(stroke.move(ropes_.size()), stroke.figure());
+    while (ropes_.size() < stroke.moveCount()) DrawLine(stroke.move(ropes_.size()), stroke.figure());
 }
 
-void FigureView::AddRope(const Move& move, const Figure& figure) {
+void FigureView::DrawLine(const Move& move, const Figure& figure) {
     const bool firstCrossing =
         std::ranges::none_of(ropes_, [&](const Rope& rope) { return rope.move.Joins(move); });
     const bool thin = firstCrossing && figure.IsDualCondition(move);
@@ -121,7 +121,7 @@ void FigureView::AddRope(const Move& move, const Figure& figure) {
     ropes_.push_back({move, rope});
 }
 
-void FigureView::ShrinkLastRope() {
+void FigureView::Disconnect() {
     if (ropes_.empty()) return;
     shrinkingRope_ = ropes_.back().control;
     ropes_.pop_back();

@@ -35,7 +35,7 @@ public:
     // Leaves exactly one rope for each move of the stroke. Every cell of the stroke has a dot.
     void ShowStroke(const Stroke& stroke);
     // Lets the last rope wind back, where `ShowStroke` would remove it at once.
-    void ShrinkLastRope();
+    void Disconnect();
     bool IsShrinking() const { return static_cast<bool>(shrinkingRope_); }
 
     // The loose rope that follows the finger.
@@ -53,9 +53,10 @@ public:
 
 private:
     void Clear();
-    void AddGuide(const Move& move, bool isDouble);
-    void AddMarker(const Move& move, size_t index);
-    void AddRope(const Move& move, const Figure& figure);
+    // Each draws one part: a guide line, a one-way marker, a rope.
+    void SetAllowNext(const Move& move, bool isDouble);
+    void SetAngleForbidden(const Move& move, size_t index);
+    void DrawLine(const Move& move, const Figure& figure);
     SceneObject& StartOf(const Move& move) const;
     Vec2 Reach(const Move& move) const { return Vec2(grid_.GetPos(move.to) - grid_.GetPos(move.from)); }
 

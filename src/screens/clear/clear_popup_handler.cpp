@@ -109,12 +109,11 @@ void ClearPopupHandler::OfferButtons() {
     btnReward->SetActive(hasVideo);
     btnReward->transform().SetLocalPosition(buttonSeqs[hasVideo ? 0 : 1]);
     btnNextObj->transform().SetLocalPosition(buttonSeqs[hasVideo ? 1 : 0]);
-    showNext_ = StartRoutine(CoShowNextButton());
+    ShowNextButton();
 }
 
-Routine ClearPopupHandler::CoShowNextButton() {
-    co_await Seconds{kNextButtonDelay};
-    btnNextObj->SetActive(true);
+void ClearPopupHandler::ShowNextButton() {
+    showNext_ = CallAfter(kNextButtonDelay, [this] { btnNextObj->SetActive(true); });
 }
 
 void ClearPopupHandler::HideButtons() {

@@ -47,7 +47,7 @@ private:
     Routine CoStamp();
     Routine CoFirstClear(int level);
     void OfferButtons();
-    Routine CoShowNextButton();
+    void ShowNextButton();
     void HideButtons();
 
     void PlayRewardVideo();

@@ -30,7 +30,7 @@ void MilestoneGauge::ShowReplay() {
     SetFill(1);
     txtProgress->SetText("Good");
     coin->object().SetActive(false);
-    guageCover->SetActive(false);
+    SetGageActive(false);
     particle->SetActive(false);
 }
 
@@ -41,13 +41,13 @@ void MilestoneGauge::ShowBefore(int level) {
     coin->object().SetActive(true);
     coin->color = Colors::kWhite;
     coin->transform().SetLocalPosition(fromCoin);
-    guageCover->SetActive(fill > 0);
+    SetGageActive(fill > 0);
     particle->SetActive(false);
 }
 
 Routine MilestoneGauge::CoFill(int level) {
     const Stretch stretch = StretchOf(level);
-    guageCover->SetActive(true);
+    SetGageActive(true);
     particle->SetActive(true);
     for (float t = 0; t < 1;) {
         t += Time::DeltaTime() * PROGRESS_SPEED;
@@ -55,7 +55,7 @@ Routine MilestoneGauge::CoFill(int level) {
         co_await NextFrame{};
     }
     SetCount(level, level);
-    guageCover->SetActive(!IsMilestone(level));
+    SetGageActive(!IsMilestone(level));
 }
 
 Routine MilestoneGauge::CoLiftCoin() {
@@ -66,6 +66,8 @@ Routine MilestoneGauge::CoLiftCoin() {
         co_await NextFrame{};
     }
 }
+
+void MilestoneGauge::SetGageActive(bool active) { guageCover->SetActive(active); }
 
 void MilestoneGauge::SetFill(float fraction) {
     progress->SetDimensions({fraction * PROGRESS_MAX_WIDTH, PROGRESS_HEIGHT});

@@ -37,6 +37,7 @@ public:
     Ref<Transform> fromTr, toTr;
 
 private:
+    void SetGageActive(bool active);
     void SetFill(float fraction);
     void SetCount(int cleared, int level);
 };

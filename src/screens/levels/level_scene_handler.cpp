@@ -21,7 +21,8 @@ constexpr Vec3 kSlotPitch{2.1f, -2.6f, 0};
 void LevelSceneHandler::Describe(TypeInfo& type) {
     IGameScene::Describe(type);
     type.Method("OnClick", &LevelSceneHandler::OnClick)
-        .Method("InvalidateCoin", &LevelSceneHandler::InvalidateCoin);
+        .Method("InvalidateCoin", &LevelSceneHandler::InvalidateCoin)
+        .Method("CalculateScroll", &LevelSceneHandler::CalculateScroll);
 }
 
 LevelSceneHandler* LevelSceneHandler::Instance() { return State<Ref<LevelSceneHandler>>().get(); }
@@ -40,7 +41,7 @@ void LevelSceneHandler::OnEnterScene(const Any&) {
     const int cleared = ClearedLevels(pack);
     for (int i = 0; i < LEVEL_COUNT; ++i) levelWidgets_[i]->Init(i + 1, i <= cleared);
 
-    area->CalculateContentAndVisibleLength();
+    CalculateScroll();
     InvalidateCoin();
     Director::InvalidateShopButtons();
 }
@@ -53,6 +54,8 @@ void LevelSceneHandler::CreateSlots() {
         levelWidgets_.emplace_back(slot.GetComponent<LevelWidget>());
     }
 }
+
+void LevelSceneHandler::CalculateScroll() { area->CalculateContentAndVisibleLength(); }
 
 void LevelSceneHandler::OnLeaveScene() { StorePopupHandler::onChangeItemCount().Remove(this); }
 

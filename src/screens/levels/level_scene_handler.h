@@ -25,6 +25,7 @@ public:
     static LevelSceneHandler* Instance();
 
     void InvalidateCoin();
+    void CalculateScroll();
 
     // The background of an ordinary slot, and that of the level that is next to be cleared.
     std::array<PictureRef, 2> sprite;

@@ -49,8 +49,10 @@ void MessagePopupHandler::Describe(TypeInfo& type) {
 }
 
 void MessagePopupHandler::Ask(const PopupParam& question, std::function<void(const PopupParam&)> onClose) {
-    Scene::QueuePopup(kName, question, [onClose = std::move(onClose)](const Any& answer) {
-        if (onClose) onClose(std::any_cast<const PopupParam&>(answer));
+    Scene::QueuePopup(kName, question, [question, onClose = std::move(onClose)](const Any& result) {
+        // A test driver closes popups without a result.
+        const auto* answer = std::any_cast<PopupParam>(&result);
+        if (onClose) onClose(answer ? *answer : question);
     });
 }
 

@@ -29,7 +29,8 @@ void TimeAttackRun::InitTimeAttack() {
     SetClock(kStartSeconds);
     timeAttackUIObj->SetActive(true);
     Director::SetTimeAttackShown();
-    MessagePopupHandler::Ask({.type = POPUP_TYPE::TIME_ATTACK_INTRO});
+    // Not queued: the last run may have ended under the settings popup, and only the intro holds the clock.
+    Scene::ShowPopup(MessagePopupHandler::kName, PopupParam{.type = POPUP_TYPE::TIME_ATTACK_INTRO});
     ShowPosition();
     Selection::Get().timeAttackRecordNew = false;
 }

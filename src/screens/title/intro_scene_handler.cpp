@@ -126,7 +126,8 @@ void IntroSceneHandler::UpdatePositionBanner() { bannerAnchor->UpdatePosition();
 void IntroSceneHandler::OnEscape() {
     Scene::ShowPopup(ExitPopupHandler::kName, {}, [](const Any& result) {
         using Result = ExitPopupHandler::EXIT_RESULT;
-        if (std::any_cast<Result>(result) == Result::QUIT) Application::Quit();
+        const auto* answer = std::any_cast<Result>(&result);
+        if (answer && *answer == Result::QUIT) Application::Quit();
     });
 }
 

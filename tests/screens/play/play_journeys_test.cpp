@@ -196,6 +196,21 @@ TEST_F(PlayJourney, APackClearAsksForARatingAndGoesOnToTheNextPack) {
     EXPECT_EQ(screen().txtLevel->text(), "Cancer 1");
 }
 
+TEST_F(PlayJourney, APopupThatIsClosedWithoutAResultCountsAsDismissed) {
+    BootAfter(29);
+    ClearLevel();
+    ClickWhenShown("btnClear");
+    Scene::ClosePopup("MessagePopup");
+    Settle();
+    ASSERT_EQ(screen().txtLevel->text(), "Taurus 1");
+
+    WalkBackTo("IntroScene");
+    Back();
+    Scene::ClosePopup("ExitPopup");
+    Settle();
+    EXPECT_FALSE(engine().quitting());
+}
+
 TEST_F(PlayJourney, NoTouchReachesTheBoardUnderAPopupAndASwallowedLiftLeavesTheButtonsAlive) {
     BootAfter(4);
     Click("btnSetting");

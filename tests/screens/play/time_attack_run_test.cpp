@@ -89,6 +89,16 @@ TEST_F(TimeAttackJourney, ARunThatTimesOutIsContinuedByAWholeVideoAndEndedByASki
                 ElementsAre("REWARD v1=timeattackcontinue", "REWARD v1=timeattackcontinue"));
 }
 
+TEST_F(TimeAttackJourney, ARetryAfterATimeOutUnderTheSettingsShowsItsIntroAtOnce) {
+    Click("btnCenter");
+    Click("btnSetting");
+    Await(kResult);
+    ClickWhenShown("btnRetry");
+    Advance(2);
+    EXPECT_EQ(PopupName(), "MessagePopup");
+    EXPECT_EQ(Clock(), TimeAttackRun::kStartSeconds);
+}
+
 TEST_F(TimeAttackJourney, AMissingLevelSaysSoAndCostsNeitherTimeNorCoins) {
     Click("btnCenter");
     Selection::Get().timeAttackLevels.resize(1);
