@@ -27,12 +27,6 @@ constexpr float kVideoSeconds = 35;
 
 SceneObject* FrontMember() { return Scene::IsPopupOpen() ? Scene::CurrentPopup() : Scene::CurrentScene(); }
 
-bool TakesTouches() {
-    const SceneObject* front = FrontMember();
-    return front && front->activeSelf() && !Scene::IsLocked() && !Scene::IsPopupClosing() &&
-           !Scene::IsPopupShowing() && !front->Find(Scene::kCurtainName)->activeSelf();
-}
-
 }  // namespace
 
 WholeGameTest::Stored WholeGameTest::Cleared(int levels) {
@@ -67,6 +61,12 @@ void WholeGameTest::Boot(const Stored& stored) {
     Quit();
     Launch();
     Settle();
+}
+
+bool WholeGameTest::TakesTouches() {
+    const SceneObject* front = FrontMember();
+    return front && front->activeSelf() && !Scene::IsLocked() && !Scene::IsPopupClosing() &&
+           !Scene::IsPopupShowing() && !front->Find(Scene::kCurtainName)->activeSelf();
 }
 
 void WholeGameTest::Settle() {

@@ -21,7 +21,9 @@ protected:
     void Launch();
     // A player who has agreed to the terms and has those preferences; it ends on the first screen.
     void Boot(const Stored& stored = {});
-    // Waits until a screen is up, nothing opens or closes, and the screen or its popup takes touches.
+    // A screen is up, nothing opens or closes, and the screen or its popup takes touches.
+    static bool TakesTouches();
+    // Waits until that is so, or a sheet is up.
     void Settle();
 
     // Each settles afterwards. A name is looked up in the current popup, or else in the current screen.
