@@ -96,7 +96,7 @@ protected:
     Footprint MeasureAtRest() {
         Advance(kEffectSeconds);
         backend().drawEveryFrame = true;
-        for (const Vec2i size : {Vec2i{90, 160}, Vec2i{180, 320}}) {
+        for (const Vec2i& size : {Vec2i{90, 160}, Vec2i{180, 320}}) {
             backend().SetScreenSize(size);
             Step();
         }
