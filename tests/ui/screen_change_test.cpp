@@ -95,6 +95,37 @@ TEST_F(ScreenChangeTest, AnAdvertThatIsDueReplacesTheCover) {
     }
 }
 
+TEST_F(ScreenChangeTest, AScreenThatEntersBeneathAPopupIsCurtainedUntilThatCloses) {
+    Enter("Play");
+    Scene::ShowPopup("A");
+    Enter("Title");
+    EXPECT_FALSE(Clicks("Title"));
+    Scene::ClosePopup("A");
+    Settle();
+    EXPECT_TRUE(Clicks("Title"));
+}
+
+TEST_F(ScreenChangeTest, APopupThatClosesDuringAChangeDoesNotLetTouchesThrough) {
+    Enter("Title");
+    Scene::ShowPopup("A");
+    Settle();
+    Scene::SetSceneChangeTime(10);
+    Scene::ChangeTo("Play");
+    Scene::ClosePopup("A");
+    Settle();
+    EXPECT_FALSE(Clicks("Title"));
+}
+
+TEST_F(ScreenChangeTest, TheBackKeyDoesNotReachTheScreenWhileAPopupCloses) {
+    Scene::SetEnableAndroidEscapeEvent(true);
+    Enter("Title");
+    Scene::ShowPopup("A");
+    Settle();
+    Scene::ClosePopup("A");
+    PressBack();
+    EXPECT_THAT(Heard::Take(), testing::Not(testing::Contains("Title escape")));
+}
+
 TEST_F(ScreenChangeTest, ABroadcastReachesTheScreenThePopupsFromTheTopAndTheOverlays) {
     EXPECT_FALSE(Scene::SendMessage<IHandlerBase>("OnEscape"));
     Enter("Title");

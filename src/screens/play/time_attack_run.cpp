@@ -10,7 +10,6 @@
 #include "screens/packs/package_scene_handler.h"
 #include "screens/play/hint_finger.h"
 #include "screens/play/play_scene_handler.h"
-#include "screens/store/store_popup_handler.h"
 #include "screens/time_attack_result/time_attack_clear_popup_handler.h"
 #include "ui/scene/scene.h"
 
@@ -64,8 +63,8 @@ void TimeAttackRun::Tick() {
 
 bool TimeAttackRun::IsClockHeld() const {
     const Board& board = *screen_->board;
-    return !screen_->iShow() || board.clearCondition() || board.hints().empty() ||
-           TimeAttackClearPopupHandler::iShow() || StorePopupHandler::iShow() || MessagePopupHandler::iShow();
+    return !screen_->iShow() || board.clearCondition() || board.hints().empty() || Scene::IsPopupOpen() ||
+           Scene::IsPopupClosing();
 }
 
 void TimeAttackRun::SetClock(float seconds) {

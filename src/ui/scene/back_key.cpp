@@ -12,6 +12,8 @@ struct BackKey final : Trackable {
     void OnAndroidEscape() {
         passTime += Time::DeltaTime();
         if (Scene::IsLocked() || !IsBackKeyReleased() || passTime < Scene::ESCAPE_TIME_INTERVAL) return;
+        // A closing popup has left the stack, but its callback has yet to act on the screen.
+        if (Scene::IsPopupClosing()) return;
         passTime = 0;
         Scene::Escape();
     }

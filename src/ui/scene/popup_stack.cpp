@@ -71,7 +71,7 @@ Routine CoClosePopup(Ref<SceneObject> popup, bool skipAnim, Action onClosed) {
         SendOptional(*popup, "OnLeavePopup");
         popup->SetActive(false);
     }
-    state.SetFrontCurtains(false);
+    state.SetFrontCurtains(Scene::IsLocked());
     state.isPopupClosing = false;
     state.closingPopup = nullptr;
     onClosed();

@@ -74,6 +74,8 @@ void Scene::OnDidLeaveScene() {
 void Scene::OnWillEnterScene(const Any& param) {
     SceneObject* screen = CurrentScene();
     if (!screen) return;
+    // A popup may outlast the screen that it was opened over.
+    if (IsPopupOpen()) SetCurtain(screen, true);
     EnterMember(*screen, "OnEnterScene", param);
     Prefs::Save();
     onSceneEntered().Raise();

@@ -41,11 +41,14 @@ TEST_F(TimeAttackJourney, TheClockRunsOnlyWhileThePlayerCanPlay) {
     Advance(2.5f);
     EXPECT_EQ(TextOf("txtTime"), "57");
 
-    Click("btnShop");
-    float held = Clock();
-    Advance(5);
-    EXPECT_EQ(Clock(), held);
-    Back();
+    float held = 0;
+    for (const char* button : {"btnShop", "btnSetting"}) {
+        Click(button);
+        held = Clock();
+        Advance(5);
+        EXPECT_EQ(Clock(), held) << button;
+        Back();
+    }
 
     DrawAnswer(*this, board());
     held = Clock();
