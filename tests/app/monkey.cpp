@@ -27,6 +27,10 @@ constexpr std::array kServices{"ads",          "ads",          "ads",           
                                "backendCheck", "rotationLock", "notifications", "crashReports"};
 constexpr std::array kOutcomes{"ok", "ok", "ok", "fail", "cancel", "offline"};
 
+// Chance alone seldom gets through these, to a time attack and to the videos.
+constexpr std::array kRareButtons{"btnLeft",       "btnRight",          "btnReward",  "btnSpin2x",
+                                  "BtnTimeAttack", "btnDailyChallenge", "btnPackages"};
+
 // Null unless a level is on the screen.
 const Board* ShownBoard() {
     const Board* board = Board::Instance();
@@ -69,6 +73,7 @@ void Monkey::LetGo() {
 const Monkey::Deed& Monkey::ChooseDeed() {
     static constexpr Deed kDeeds[] = {
         {80, "taps a button", &Monkey::TapButton},
+        {25, "seeks a rare button", &Monkey::SeekRareButton},
         {8, "taps a dot", &Monkey::TapDot},
         {6, "taps anywhere", &Monkey::TapAnywhere},
         {6, "taps within one frame", &Monkey::TapWithinOneFrame},
@@ -79,7 +84,7 @@ const Monkey::Deed& Monkey::ChooseDeed() {
         {30, "draws a solution", &Monkey::DrawSolution},
         {2, "turns the mouse wheel", &Monkey::TurnWheel},
         {14, "presses back", &Monkey::PressBack},
-        {4, "waits", &Monkey::Wait},
+        {7, "waits", &Monkey::Wait},
         {4, "stalls a frame", &Monkey::Stall},
         {4, "leaves and returns", &Monkey::LeaveAndReturn},
         {2, "takes the focus", &Monkey::ToggleFocus},
@@ -122,6 +127,13 @@ void Monkey::TapAt(Vec2 point) {
     game_.Press(point);
     game_.Step(Below(8));
     game_.Release();
+}
+
+void Monkey::SeekRareButton() {
+    for (const char* name : kRareButtons) {
+        if (const SceneObject* button = World::Find(name); button && OneIn(2))
+            return TapAt(TestGame::ScreenPointOf(*button));
+    }
 }
 
 void Monkey::TapWithinOneFrame() {
@@ -180,7 +192,7 @@ void Monkey::TurnWheel() {
 // Long enough for a video to pay, and for a time attack to run out. Few frames are spent on it.
 void Monkey::Wait() {
     const double usual = std::exchange(game_.backend().frameSeconds, 0.1);
-    game_.Advance(AnyOf(std::array{1.0f, 2.0f, 6.0f, 6.0f, 30.0f}));
+    game_.Advance(AnyOf(std::array{1.0f, 2.0f, 6.0f, 6.0f, 6.0f, 65.0f}));
     game_.backend().frameSeconds = usual;
 }
 

@@ -44,6 +44,7 @@ private:
     void TapAt(Vec2 point);
 
     void TapButton() { TapAt(AnyButton()); }
+    void SeekRareButton();
     void TapDot() { TapAt(AnyDot()); }
     void TapAnywhere() { TapAt(AnyPoint()); }
     void TapWithinOneFrame();

@@ -20,6 +20,8 @@ namespace {
 constexpr int kFramesPerRound = 2500;
 constexpr float kEffectSeconds = 5;
 constexpr size_t kTrailLines = 60;
+// What pools and caches may add after the first round, however long the run.
+constexpr int kPooledObjects = 60, kCachedBytes = 1 << 20;
 // The ends of packs, and the end of the game, are where most happens.
 constexpr std::array kHeadStarts{0, 28, 88, 357, 59, 360, 119};
 
@@ -31,6 +33,10 @@ constexpr std::string_view kEarlyEventError = "cannot use the back-end and drops
 struct Footprint {
     int64_t objects = std::ssize(World::Objects(Inactive::Include));
     int64_t heapBytes = static_cast<int64_t>(mallinfo2().uordblks + mallinfo2().hblkhd);
+
+    Footprint operator-(const Footprint& earlier) const {
+        return {objects - earlier.objects, heapBytes - earlier.heapBytes};
+    }
 };
 
 class MonkeyTest : public PlayerTest, public testing::WithParamInterface<int> {
@@ -52,11 +58,11 @@ protected:
 
     void CheckLog() {
         for (const LogEntry& entry : log()) {
-            if (getenv("TALLY")) fmt::print("T {}\n", entry.message.substr(0, 100));
             trail.push_back(entry.message.substr(0, 200));
             if (trail.size() > kTrailLines) trail.pop_front();
             const auto explains = [&](std::string_view text) { return Contains(entry.message, text); };
-            const bool meant = explains(kEarlyEventError) || (habits.breaksServices && std::ranges::any_of(kServiceErrors, explains));
+            const bool meant = explains(kEarlyEventError) ||
+                               (habits.breaksServices && std::ranges::any_of(kServiceErrors, explains));
             if (entry.type >= LogType::Error && !meant) ADD_FAILURE() << entry.message;
         }
         ClearLog();
@@ -131,8 +137,12 @@ TEST_P(MonkeyTest, CannotBreakTheGame) {
         CheckTheGameCanBePlayed();
         footprints.push_back(MeasureAtRest());
     }
-    for (const auto& f : footprints) fmt::print("{}/{} ", f.objects, f.heapBytes / 1024);
-    fmt::print("\ncleared {}\n", clearedLevels);
+    ASSERT_FALSE(footprints.empty());
+    const Footprint growth = footprints.back() - footprints.front();
+    EXPECT_LE(growth.objects, kPooledObjects);
+    EXPECT_LE(growth.heapBytes, kCachedBytes);
+    fmt::print("{} frames, {} levels cleared; growth: {} objects, {} bytes\n", monkey.frames(), clearedLevels,
+               growth.objects, growth.heapBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyTest,

@@ -10,6 +10,7 @@
 #include "puzzle/board_touches.h"
 #include "puzzle/reference_solver.h"
 #include "screens/play/play_scene_handler.h"
+#include "screens/play/tutorial.h"
 #include "services/stand_in/sheet.h"
 
 namespace pinloop {
@@ -79,13 +80,17 @@ void PlayerTest::DismissWhatIsInFront() {
 
 void PlayerTest::GoToTitle() {
     GetToBareScreen();
-    // The hint's finger holds the play screen until it has finished, and the first level's until a dot is
-    // touched.
-    for (const double end = Time::RealTime() + kPatienceSeconds; ScreenName() != "IntroScene";
-         GetToBareScreen()) {
+    // A lesson holds the play screen until its level is cleared, and a hint until it has been shown.
+    const double end = Time::RealTime() + kPatienceSeconds;
+    for (; ScreenName() != "IntroScene"; GetToBareScreen()) {
         if (Time::RealTime() > end) GiveUp("the back button leads nowhere");
-        if (ScreenName() == "PlayScene") Tap(ScreenPointOfCell(board(), board().figure().answer().front()));
-        Tap(Part(ScreenName() == "PlayScene" ? "btnPause" : "btnBack"));
+        if (ScreenName() != "PlayScene") {
+            Tap(Part("btnBack"));
+        } else if (PlaySceneHandler::Instance()->tutorial->onTutorial()) {
+            Solve();
+        } else {
+            Tap(Part("btnPause"));
+        }
     }
 }
 
