@@ -80,7 +80,7 @@ TEST_F(SheetTest, ALongSheetKeepsItsButtonOnTheScreen) {
     Sheet::ShowMessage({.title = "Achievements", .rows = rows, .onCancel = Note("closed")});
     Step(2);
     SaveScreenshot("sheet_rows");
-    EXPECT_GT(Object(Sheet::kOkButton).GetComponent<RectTransform>()->worldRect().min.y, 0);
+    EXPECT_GT(ScreenPointOf(Object(Sheet::kOkButton)).y, 0);
     Tap(Sheet::kOkButton);
     EXPECT_THAT(events, ElementsAre("closed"));
 }
