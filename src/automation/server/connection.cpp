@@ -2,16 +2,11 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
 namespace pinloop {
-
-Descriptor::~Descriptor() {
-    if (descriptor_ >= 0) close(descriptor_);
-}
 
 ssize_t Connection::Read(std::span<char> bytes) {
     if (unread_.empty() && !Fill()) return -1;

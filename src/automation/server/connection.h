@@ -7,20 +7,9 @@
 #include <chrono>
 #include <span>
 
+#include "engine/data/descriptor.h"
+
 namespace pinloop {
-
-// Owns a file descriptor; a negative one stands for none.
-class Descriptor final {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor();
-
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
 
 class Connection final {
 public:

@@ -37,6 +37,14 @@ std::string EncodePng(const Bitmap& bitmap) {
     return bytes;
 }
 
+std::string EncodePng(const Texture& texture) {
+    Bitmap bitmap({texture.width(), texture.height()});
+    bitmap.pixels = texture.pixels();
+    // A texture's rows run upwards.
+    bitmap.FlipRows();
+    return EncodePng(bitmap);
+}
+
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path) {
     return IMG_SavePNG(SurfaceOver(bitmap).get(), path.c_str()) == 0;
 }

@@ -21,6 +21,7 @@ std::optional<RasterisedSvg> RasteriseSvg(const VectorPicture& picture, float sc
 
 // The bytes of a PNG file. Safe on any thread. Throws `std::runtime_error` when the bitmap cannot be encoded.
 std::string EncodePng(const Bitmap& bitmap);
+std::string EncodePng(const Texture& texture);
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path);
 
 }  // namespace pinloop

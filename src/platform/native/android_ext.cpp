@@ -27,19 +27,10 @@ void Answer(Callback& pending, const Value& value) {
     if (const Callback callback = std::exchange(pending, nullptr)) callback(value);
 }
 
-Bitmap ToBitmap(const Texture& texture) {
-    Bitmap bitmap({texture.width(), texture.height()});
-    auto row = texture.pixels().begin();
-    for (int y = texture.height() - 1; y >= 0; --y, row += texture.width()) {
-        std::copy_n(row, texture.width(), &bitmap.At(0, y));
-    }
-    return bitmap;
-}
-
 void SendImage(const std::string& title, const std::string& message, const Texture& texture) {
     AndroidSystem::SendIntent intent{.type = "image/*", .subject = title, .title = title, .text = message};
     const std::filesystem::path file = Application::DataFolder() / "shot.png";
-    if (const std::error_code error = WriteFile(file, EncodePng(ToBitmap(texture)))) {
+    if (const std::error_code error = WriteFile(file, EncodePng(texture))) {
         Log::Error("The picture to share cannot be written: " + error.message());
     } else {
         intent.stream = file;

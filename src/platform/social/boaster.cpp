@@ -136,11 +136,8 @@ Routine CoShare(std::string message, std::string pictureUrl) {
 }
 
 SocialLogin::Form PhotoForm(const Texture& image, const std::string& message) {
-    Bitmap bitmap({image.width(), image.height()});
-    bitmap.pixels = image.pixels();
-    bitmap.FlipRows();
     return {{{"message", message}},
-            SocialLogin::Form::File{"image", image.name() + ".png", EncodePng(bitmap)}};
+            SocialLogin::Form::File{"image", image.name() + ".png", EncodePng(image)}};
 }
 
 Routine CoUpload(std::shared_ptr<const Texture> image, std::string message) {

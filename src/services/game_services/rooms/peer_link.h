@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "services/game_services/rooms/descriptor.h"
+#include "engine/data/descriptor.h"
 
 namespace pinloop {
 
