@@ -16,6 +16,9 @@ size_t SDLCALL AppendToString(SDL_RWops* stream, const void* data, size_t size, 
 }  // namespace
 
 std::optional<RasterisedSvg> RasteriseSvg(const VectorPicture& picture, float scale) {
+    // Two threads rasterise, and SDL shares one record of the format between their surfaces, under a lock
+    // that ThreadSanitizer cannot see. Held here, the record is made once and never freed.
+    [[maybe_unused]] static const SDL_PixelFormat* const kFormat = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
     const std::string& svg = picture.svg();
     const Vec2 size = picture.pixelSize();
     const float width = std::max(std::round(size.x * scale), 1.0f);
