@@ -196,7 +196,7 @@ void PlaySceneHandler::ScaleBars(float scale) {
 
 void PlaySceneHandler::Update() {
     if (Input::KeyUp(kHurryKey)) timeAttack->timeValue = kHurrySeconds;
-    if (IsTimeAttackMode()) timeAttack->Tick();
+    if (IsTimeAttackMode() && timeAttack->Tick()) return;
     if (Input::PointerDown() && scaler->Active()) scaler->Deactive();
     addictiveBulb->color.a = PingPong(static_cast<float>(Time::GameTime()), 1) * kBulbAlpha;
     ForwardTouch();

@@ -8,8 +8,10 @@
 #include "screens/message/message_popup_handler.h"
 #include "screens/packs/btn_daily_challenge.h"
 #include "screens/packs/package_scene_handler.h"
+#include "screens/pause/pause_popup_handler.h"
 #include "screens/play/hint_finger.h"
 #include "screens/play/play_scene_handler.h"
+#include "screens/store/store_popup_handler.h"
 #include "screens/time_attack_result/time_attack_clear_popup_handler.h"
 #include "ui/scene/scene.h"
 
@@ -55,16 +57,20 @@ void TimeAttackRun::OnClearTimeAttackLevel() {
     FlyStarTo(*screen_->txtCoin, -1, [this] { GainCoin(); });
 }
 
-void TimeAttackRun::Tick() {
-    if (timeValue <= 0 || IsClockHeld()) return;
+bool TimeAttackRun::Tick() {
+    if (timeValue <= 0) return false;
+    if (IsClockHeld()) return true;
     SetClock(std::max(0.0f, timeValue - Time::DeltaTime()));
     if (timeValue <= 0) AbandonTimeAttack();
+    return false;
 }
 
+// The settings popup is not among these: a run goes on beneath it, though the board takes no touch.
 bool TimeAttackRun::IsClockHeld() const {
     const Board& board = *screen_->board;
-    return !screen_->iShow() || board.clearCondition() || board.hints().empty() || Scene::IsPopupOpen() ||
-           Scene::IsPopupClosing();
+    return !screen_->iShow() || board.clearCondition() || board.hints().empty() ||
+           TimeAttackClearPopupHandler::iShow() || PausePopupHandler::iShow() || StorePopupHandler::iShow() ||
+           MessagePopupHandler::iShow();
 }
 
 void TimeAttackRun::SetClock(float seconds) {

@@ -24,8 +24,8 @@ public:
     void AbandonTimeAttack();
     // The board has loaded the next level.
     void OnClearTimeAttackLevel();
-    // Once a frame during a run.
-    void Tick();
+    // Once a frame during a run; true while the clock is held, when the rest of the frame waits too.
+    bool Tick();
 
     // The seconds that are left.
     float timeValue = 0;

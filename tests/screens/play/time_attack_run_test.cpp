@@ -41,14 +41,21 @@ TEST_F(TimeAttackJourney, TheClockRunsOnlyWhileThePlayerCanPlay) {
     Advance(2.5f);
     EXPECT_EQ(TextOf("txtTime"), "57");
 
-    float held = 0;
-    for (const char* button : {"btnShop", "btnSetting"}) {
-        Click(button);
-        held = Clock();
-        Advance(5);
-        EXPECT_EQ(Clock(), held) << button;
-        Back();
-    }
+    Click("btnShop");
+    float held = Clock();
+    Advance(5);
+    EXPECT_EQ(Clock(), held);
+    Back();
+    Advance(0.5f);
+
+    Click("btnSetting");
+    held = Clock();
+    DrawMoves(1);
+    Advance(2);
+    EXPECT_NEAR(Clock(), held - 2, 0.5f);
+    EXPECT_EQ(board().MoveCount(), 0);
+    Back();
+    Advance(0.5f);
 
     DrawAnswer(*this, board());
     held = Clock();
