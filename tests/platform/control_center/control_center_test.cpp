@@ -100,6 +100,20 @@ TEST_F(ControlCenterTest, AGiftIsGrantedExactlyOnceAcrossRestarts) {
     EXPECT_EQ(server->requests().size(), 3u);
 }
 
+TEST_F(ControlCenterTest, OnlyAPlainReturnToTheGameAsksAgain) {
+    Serve({});
+    Boot();
+    AwaitAnswer();
+    Platform::SetRecoverPoint("tillbox");
+    LeaveAndReturn();
+    AwaitAnswer();
+    EXPECT_EQ(server->requests().size(), 1u);
+
+    LeaveAndReturn();
+    AwaitAnswer();
+    EXPECT_EQ(server->requests().size(), 2u);
+}
+
 TEST_F(ControlCenterTest, ABadServerChangesNothingAndIsAskedAgain) {
     Boot([] { Profile::SetUserLv(2048); });
     std::vector<Reply> replies{{"<html>"}, {""}, {kGiftAnswer, 500}};
