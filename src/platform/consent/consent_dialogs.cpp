@@ -17,10 +17,11 @@ void ConsentDialog::Describe(TypeInfo& type) {
 
 void ConsentDialog::Initialize(const ZTConsentSetting& setting) {
     setting_ = setting;
+    const std::string& privacyPage =
+        Browser::CanOpen(setting.privacyPolicyURL) ? setting.privacyPolicyURL : noPageText;
     for (const auto& label : labels) {
-        label->text =
-            fmt::format(fmt::runtime(label->text), setting.companyDisplayName, setting.privacyPolicyURL,
-                        setting.emailAddressForCRM, setting.emailAddressForCRM);
+        label->text = fmt::format(fmt::runtime(label->text), setting.companyDisplayName, privacyPage,
+                                  setting.emailAddressForCRM, setting.emailAddressForCRM);
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // Their texts are formats: {0} is the company, {1} the privacy policy's page, {2} and {3} the e-mail
     // address.
     std::vector<Ref<canvas::Text>> labels;
+    // Stands for the privacy policy's page in the labels while no help site is set up.
+    std::string noPageText;
 
 private:
     ZTConsentSetting setting_;

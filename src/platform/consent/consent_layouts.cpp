@@ -31,9 +31,10 @@ constexpr const char* kKoreanTermsText =
     "\n"
     "모든 정보는 이 기기에만 저장되며, 서버를 직접 설정하지 않는 한 외부로 전송되지 않습니다.\n"
     "\n"
-    "개인정보 처리방침: 도움말 {1}\n"
+    "개인정보 처리방침: {1}\n"
     "문의: {2}\n"
     "동의 철회: {3}";
+constexpr const char* kKoreanNoPageText = "연결된 웹사이트 없음";
 
 void AddPartnersLink(ConsentPage& page, ConsentDialog& dialog) {
     page.AddLink("linkPartners", "Ad partners")
@@ -85,6 +86,7 @@ void BuildEU(SceneObject& root) {
 
 void BuildKorean(SceneObject& root) {
     auto& dialog = root.AddComponent<ConsentKR>();
+    dialog.noPageText = kKoreanNoPageText;
     ConsentPage page(root, ConsentPage::Backdrop::Sky, "환영합니다!");
     dialog.labels.emplace_back(page.AddText(kKoreanTermsText, 14, 31, Pivot::kLeft));
     dialog.termsOfServiceToggle = page.AddToggle("toggleTerms", "이용약관에 동의합니다 (필수)");

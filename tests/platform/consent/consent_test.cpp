@@ -139,6 +139,19 @@ TEST_F(ConsentTest, LinksOpenTheHelpSiteOrSayThatThereIsNone) {
                                                   "https://help.example/faq/ad_partners"));
 }
 
+TEST_F(ConsentTest, TheKoreanTermsNameThePrivacyPageOnlyWhenThereIsOne) {
+    const auto terms = [] {
+        return World::Find("ConsentKR_Portrait")->GetComponent<ConsentKR>()->labels.at(0)->text;
+    };
+    BeginIn("KR");
+    EXPECT_THAT(terms(), testing::HasSubstr("개인정보 처리방침: 연결된 웹사이트 없음\n"));
+
+    settings["host.helpSite"] = "https://help.example";
+    Restart();
+    Begin();
+    EXPECT_THAT(terms(), testing::HasSubstr("개인정보 처리방침: https://help.example/faq/terms_private\n"));
+}
+
 TEST_F(ConsentTest, MissingSettingsFailAnAssertionButTheDialogStillWorks) {
     settings["app.companyName"] = "Nobody";
     screenSize = {960, 540};
