@@ -27,6 +27,7 @@ std::unique_ptr<FuzzTarget> CsvTarget();
 std::unique_ptr<FuzzTarget> LevelResourceTarget();
 std::unique_ptr<FuzzTarget> LevelTextTarget();
 std::unique_ptr<FuzzTarget> MatchPacketTarget();
+std::unique_ptr<FuzzTarget> ObjectGraphTarget();
 std::unique_ptr<FuzzTarget> WalletTarget();
 
 // Ends the run with a finding unless the promise holds.

@@ -19,10 +19,15 @@ constexpr int kUsageError = 2;
 using Targets = std::map<std::string_view, std::unique_ptr<FuzzTarget> (*)()>;
 
 Targets AllTargets() {
-    return {{"ad_configuration", AdConfigurationTarget}, {"automation_request", AutomationRequestTarget},
-            {"control_center", ControlCenterTarget},     {"csv", CsvTarget},
-            {"level_resource", LevelResourceTarget},     {"level_text", LevelTextTarget},
-            {"match_packet", MatchPacketTarget},         {"wallet", WalletTarget}};
+    return {{"ad_configuration", AdConfigurationTarget},
+            {"automation_request", AutomationRequestTarget},
+            {"control_center", ControlCenterTarget},
+            {"csv", CsvTarget},
+            {"level_resource", LevelResourceTarget},
+            {"level_text", LevelTextTarget},
+            {"match_packet", MatchPacketTarget},
+            {"object_graph", ObjectGraphTarget},
+            {"wallet", WalletTarget}};
 }
 
 // A global, because libFuzzer's callback has no context. It is never destroyed: libFuzzer leaves through
