@@ -14,6 +14,38 @@
 
 namespace pinloop {
 
+// Shows what a camera sees elsewhere in the world, drawn anew each frame.
+class Monitor final : public Component {
+public:
+    Monitor(Camera& source, std::shared_ptr<Texture> target) : source_(source), target_(std::move(target)) {}
+
+private:
+    void LateUpdate() override {
+        if (source_) source_->RenderTo(*target_);
+    }
+
+    Ref<Camera> source_;
+    std::shared_ptr<Texture> target_;
+};
+
+inline void AddRenderedTexture(SceneObject& root, Vec3 at) {
+    constexpr float kStudioX = 100;
+    SceneObject& studio = root.AddChild("studio", {kStudioX, 0, 0});
+    auto& studioCamera = studio.AddChild("studio cam", {0, 0, -50}).AddComponent<Camera>();
+    studioCamera.orthographicSize = 1.2f;
+    studioCamera.scope = studio;
+    studioCamera.background = Color::Hex(0x3a2f6b);
+    studioCamera.SetEnabled(false);
+    studio.AddChild("coin").AddComponent<Sprite>("rewards/coin");
+
+    constexpr int kTexturePixels = 256;
+    const auto texture = std::make_shared<Texture>(kTexturePixels, kTexturePixels);
+    auto& screen = root.AddChild("rendered", at).AddComponent<Sprite>();
+    screen.SetPicture(texture);
+    screen.SetSize({2.4f, 2.4f});
+    screen.object().AddComponent<Monitor>(studioCamera, texture);
+}
+
 inline void BuildGallery(SceneObject& root) {
     auto& camera = root.AddChild("cam", {0, 0, -50}).AddComponent<SpriteCamera>();
     camera.background = Color::Hex(0x161a4d);
@@ -52,6 +84,8 @@ inline void BuildGallery(SceneObject& root) {
     SceneObject& clipped = root.AddChild("clipped", {3.5f, -6, 0});
     clipped.AddComponent<ClipRegion>(Rect::FromSize({3, 1.5f}));
     clipped.AddChild("logo").AddComponent<Sprite>("brand/logo");
+
+    AddRenderedTexture(root, {-3.5f, -6, 0});
 
     SceneObject& ui = Canvas::AddTo(root.AddChild("canvas")).object();
     SceneObject& button =

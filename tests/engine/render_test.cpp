@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/compositor.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/state.h"
@@ -83,6 +85,22 @@ TEST_F(RenderTest, ACameraRendersIntoATextureTheRightWayUp) {
     EXPECT_EQ(ColorAt({0, -5.8f}), Colors::kBlack);
 }
 
+TEST_F(RenderTest, ARenderedTextureHasTheShapeOfItsTarget) {
+    AddSquare(root, Colors::kRed, {0, 0, 0});
+    auto& studio = root.AddChild("studio", {0, 0, -50}).AddComponent<Camera>();
+    studio.orthographicSize = 2;
+    studio.SetEnabled(false);
+    const auto redColumns = [&](int width, int height) {
+        Texture texture(width, height);
+        studio.RenderTo(texture);
+        const auto middleRow = texture.pixels().begin() + height / 2 * width;
+        return std::count(middleRow, middleRow + width, Color32::From(Colors::kRed));
+    };
+    EXPECT_EQ(redColumns(8, 8), 4);
+    EXPECT_EQ(redColumns(16, 8), 4);
+    EXPECT_EQ(redColumns(8, 16), 8);
+}
+
 TEST_F(RenderTest, TextWrapsBetweenWordsAndShrinksToFit) {
     const float oneWord = TextLayout("knot", {}).area().width();
     const TextLayout wrapped("knot knot\nknot", {.wrapWidth = oneWord * 1.5f});
@@ -138,8 +156,10 @@ TEST_F(GameTest, EveryKindOfDrawableSharesOneAtlas) {
         backend().SetScreenSize(size);
         Step();
         SaveScreenshot(fmt::format("gallery_{}", size.x));
-        const auto& batches = State<Compositor>().shown().batches;
-        EXPECT_THAT(batches, testing::Each(testing::Field(&DrawList::Batch::page, batches.at(0).page)));
+        // The rendered texture is the one picture of its own.
+        std::set<int> pages;
+        for (const DrawList::Batch& batch : State<Compositor>().shown().batches) pages.insert(batch.page);
+        EXPECT_EQ(pages.size(), 2);
     }
     EXPECT_THAT(Errors(), testing::IsEmpty());
 }

@@ -18,12 +18,20 @@ public:
     Rect worldRect() const final { return screenExtents().Moved(Vec2(transform().position())); }
     float drawOrder() const final { return depth; }
 
-    // Draws the view into `target` now, also when the camera is disabled.
+    // Draws the view into `target` now, also when the camera is disabled. The view takes the target's shape,
+    // so a square texture shows an undistorted square of the world.
     void RenderTo(Texture& target) const;
 
     // Half the view's height.
     float orthographicSize = 5;
     float depth = 0;
+
+protected:
+    // The pixels that the view fills: the screen's, or the texture's while it renders into one.
+    Vec2 targetSize() const;
+
+private:
+    mutable std::optional<Vec2> renderTargetSize_;
 };
 
 // The sprite toolkit's camera: it is set up for a design resolution and adapts to the real one.
