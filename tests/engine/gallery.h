@@ -87,6 +87,10 @@ inline void BuildGallery(SceneObject& root) {
 
     AddRenderedTexture(root, {-3.5f, -6, 0});
 
+    auto& overlay = root.AddChild("overlay", {0.12f, 0.07f, 0}).AddComponent<OverlayTexture>();
+    overlay.texture = Resources::LoadPicture("ui/star");
+    overlay.transform().SetLocalScale({0.12f, 0.0675f, 1});
+
     SceneObject& ui = Canvas::AddTo(root.AddChild("canvas")).object();
     SceneObject& button =
         RectTransform::Add(ui, "button", {-40, 40}, {460, 144}, Pivot::kBottomRight).object();
