@@ -38,6 +38,8 @@ void ThousandSpritesWithAHundredMoving(benchmark::State& state) {
         allocations += AllocationCount() - before;
     }
     state.counters["allocations"] = static_cast<double>(allocations);
+    // A steady frame must not touch the heap: a figure that only grows is easy to miss.
+    if (allocations != 0) state.SkipWithError("a steady frame allocated memory");
 }
 BENCHMARK(ThousandSpritesWithAHundredMoving)->Unit(benchmark::kMillisecond);
 
