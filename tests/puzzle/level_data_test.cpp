@@ -1,12 +1,15 @@
 // The encoded level data, its authoring form and the progress records.
 #include <random>
 
+#include "engine/core/text.h"
 #include "engine/data/files.h"
 #include "engine/data/prefs.h"
+#include "engine/data/resources.h"
 #include "puzzle/board_fixture.h"
 #include "puzzle/data/context_pool.h"
 #include "puzzle/data/data_builder.h"
 #include "puzzle/data/json_file_system.h"
+#include "support/temp_folder.h"
 
 namespace pinloop {
 namespace {
@@ -56,6 +59,54 @@ TEST(DataBuilderTest, WritesTheWireFormat) {
 
     EXPECT_EQ(DataBuilder::GetKeyImpl(typeid(Data::Root)), 3);
     EXPECT_EQ(DataBuilder::GetKeyImpl(typeid(Level)), -1);
+}
+
+// What the compiler of the wire format reads in the bytes, field by field; or why it could not.
+std::string DecodedRaw(const std::string& bytes) {
+    const TempFolder folder;
+    const std::filesystem::path in = folder.path() / "message", out = folder.path() / "said";
+    if (WriteFile(in, bytes)) return "the bytes could not be written";
+    const std::string command =
+        fmt::format("protoc --decode_raw < '{}' > '{}' 2>&1", in.string(), out.string());
+    const int status = std::system(command.c_str());  // NOLINT(cert-env33-c, concurrency-mt-unsafe)
+    const std::string said = ReadFile(out).value_or("");
+    return status == 0 ? said : fmt::format("status {}: {}", status, said);
+}
+
+TEST(DataBuilderTest, AnotherReaderTakesTheBytesAsTheyWereMeant) {
+    Data::ViaColors2 section;
+    section.fromx = section.tox = 1;
+    section.fromy = 2;
+    section.toy = 3;
+    section.colorName = "red";
+    EXPECT_EQ(DecodedRaw(DataBuilder::Serialize(section)), "1: 1\n2: 2\n3: 1\n4: 3\n5: \"red\"\n");
+
+    Data::Level2 level;
+    level.dots = {0, -1};
+    level.sizey = 16;
+    level.key = "k";
+    level.author = "";
+    EXPECT_EQ(DecodedRaw(DataBuilder::Serialize(level)),
+              "1: 0\n1: 18446744073709551615\n9: 0x41800000\n100: \"k\"\n101: \"\"\n");
+    EXPECT_THAT(DecodedRaw("\x12\x05\x08"), HasSubstr("Failed to parse"));
+}
+
+using WireFormatTest = GameTest;
+
+TEST_F(WireFormatTest, AnotherReaderFindsEveryShippedLevel) {
+    const std::string said = DecodedRaw(Resources::LoadText("Data.Root.bin").value());
+    size_t levels = 0;
+    for (const std::string& line : Split(said, '\n')) {
+        const std::string_view field = Trim(line);
+        levels += field.starts_with("100: \"") && field.find(".levels.") != std::string_view::npos &&
+                  field.find("viaColors2") == std::string_view::npos;
+    }
+    size_t expected = 0;
+    for (const auto* packs : {&Root::Data()->packs, &Root::Data()->timeattackPacks}) {
+        for (const Data::Pack2& pack : *packs) expected += pack.levels.size();
+    }
+    EXPECT_EQ(levels, expected) << said.substr(0, 200);
+    EXPECT_EQ(expected, 420u);
 }
 
 TEST(DataBuilderTest, ReadsSplitPackedUnknownAndRepeatedFields) {
