@@ -171,6 +171,35 @@ TEST_F(EditorTest, OnlyAFinishedDragFromTheEndOfThePathDraws) {
     EXPECT_EQ(Screen().board->figure().answer(), path);
 }
 
+TEST_F(EditorTest, TheLogButtonsReportAndTheFirstLevelIsTheFloor) {
+    Click("btnPrev");
+    EXPECT_EQ(TextOf("txtFileName"), "level1.txt");
+    Click("btnDrawMode");
+    Click("btnPinEditMode");
+    Click("btnScoring");
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_THAT(errors,
+                ElementsAre("draw mode", "pin edit mode", testing::StartsWith("**** solve list ****\n0:")));
+    EXPECT_THAT(errors.back(), HasSubstr("(True)"));
+
+    Click("btnNew");
+    Click("btnScoring");
+    EXPECT_THAT(TakeErrors(), ElementsAre("!!! level has no answer !! ", "**** solve list ****"));
+    EXPECT_EQ(EditorSceneHandler::GetStrToRGB("pink"), Colors::kWhite);
+}
+
+TEST_F(EditorTest, WithoutAutomaticSavesADotEditWaitsForTheSaveButton) {
+    const std::string shipped = TextIn(kFirstFile);
+    Screen().autoDotMove = false;
+    const Path path = ShownPath();
+    Click("btnDotRemove");
+    Tap(PointOf(path[1]));
+    EXPECT_EQ(std::ranges::count(ShownPath(), path[1]), 0);
+    EXPECT_EQ(TextIn(kFirstFile), shipped);
+    Click("btnSave");
+    EXPECT_EQ(LevelIn(kFirstFile).path(), ShownPath());
+}
+
 TEST_F(EditorTest, RopesThatCrossAtTheirMiddlesAreSelectedInTurn) {
     DrawNew({{1, 1}, {4, 4}, {4, 1}, {1, 4}});
     const Move rising{{1, 1}, {4, 4}}, falling{{4, 1}, {1, 4}};
