@@ -85,6 +85,22 @@ TEST_F(ServerTest, HeedsOnlyThePathAndTheBody) {
     }
 }
 
+// A browser marks what a page sends, and any page may send to the loopback interface.
+TEST_F(ServerTest, RefusesWhatAWebPageSends) {
+    Prefs::SetString("kept", "yes");
+    const std::string body = Driver::Body("CallStatic", R"("class":"Prefs","method":"DeleteAll")");
+    for (const char* origin : {"https://example.com", "null"}) {
+        ClearLog();
+        const std::string request = fmt::format(
+            "POST /action HTTP/1.1\r\nOrigin: {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\n\r\n{}",
+            origin, body.size(), body);
+        EXPECT_THAT(driver.Exchange(request), HasSubstr(kErrorReply)) << origin;
+        EXPECT_EQ(Logged(fmt::format("Server: refused a request from a web page: {}", origin)), 1) << origin;
+    }
+    EXPECT_TRUE(Prefs::HasKey("kept"));
+    EXPECT_EQ(Logged("Process.RVQ.Requests"), 0);
+}
+
 TEST_F(ServerTest, LaysRepliesOutAndSendsThemInSlices) {
     EXPECT_EQ(JSONResponse::FromArray({{{"a", "\"1\""}, {"b", "2"}}, {}}).ToJson(),
               "{ \n  \"status\": \"0\", \n  \"value\": [ \n    { \n      \"a\": \"\\\"1\\\"\", \n"

@@ -35,7 +35,8 @@ private:
     Connection& connection_;
 };
 
-// The protocol heeds neither the method nor the headers. The library does, so it is shown a plain POST.
+// Past the mark of a web page, the protocol heeds neither the method nor the headers. The library does, so it
+// is shown a plain POST.
 void MakePlainPost(httplib::Request& request) {
     httplib::Headers kept;
     for (const char* name : {"Content-Length", "Transfer-Encoding", "Expect"}) {
@@ -47,6 +48,14 @@ void MakePlainPost(httplib::Request& request) {
     request.method = "POST";
     request.path = kOnlyRoute;
     request.ranges.clear();
+}
+
+// A browser names the page that sent a request, and a driver never does. Any page that the player opens may
+// send requests to the loopback interface, and none may steer the game.
+bool IsFromWebPage(const httplib::Request& request) {
+    if (!request.has_header("Origin")) return false;
+    Log::Warning("Server: refused a request from a web page: " + request.get_header_value("Origin"));
+    return true;
 }
 
 void SendInSlices(httplib::Response& response, std::string text) {
@@ -73,7 +82,9 @@ public:
     Worker(int wantedPort, HttpListener::Handler handler, std::chrono::milliseconds patience)
         : port(Bind(wantedPort)), listening_(svr_sock_), handler_(std::move(handler)), patience_(patience) {
         Post(kOnlyRoute, [this](const httplib::Request& request, httplib::Response& response) {
-            SendInSlices(response, handler_(request.target, BodyAsUtf8(request.body, contentType_)));
+            // As a request that cannot be read.
+            const std::string url = fromWebPage_ ? "" : request.target;
+            SendInSlices(response, handler_(url, BodyAsUtf8(request.body, contentType_)));
         });
         set_error_handler(
             httplib::Server::Handler([this](const httplib::Request&, httplib::Response& response) {
@@ -136,6 +147,7 @@ private:
         bool closedByClient = false;
         process_request(stream, /*close_connection=*/true, closedByClient, [this](httplib::Request& request) {
             contentType_ = request.get_header_value("Content-Type");
+            fromWebPage_ = IsFromWebPage(request);
             MakePlainPost(request);
         });
     }
@@ -146,6 +158,7 @@ private:
     std::chrono::milliseconds patience_;
     // Of the request that is being served.
     std::string contentType_;
+    bool fromWebPage_ = false;
     std::thread thread_;
 };
 

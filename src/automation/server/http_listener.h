@@ -14,7 +14,7 @@ public:
     static constexpr std::chrono::seconds kPatience{5};
 
     // Gives the reply's text, on the listener's thread, which may log. The body is UTF-8. A request that
-    // cannot be read comes with an empty URL.
+    // cannot be read, or that a web page sent, comes with an empty URL.
     using Handler = std::function<std::string(const std::string& rawUrl, const std::string& body)>;
 
     // Port 0 picks a free one. A client that keeps the listener waiting for `patience` in all is dropped.
