@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/event_system.h"
 #include "engine/data/prefs.h"
 #include "engine/data/resources.h"
 #include "engine/data/settings.h"
@@ -14,10 +15,13 @@
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/pacing.h"
+#include "engine/runtime/random.h"
 #include "engine/runtime/registry.h"
 #include "engine/runtime/state.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/engine_scenes.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "foundation/diagnostics/trace_listener.h"
 #include "foundation/extensions/string_ext.h"
@@ -68,6 +72,8 @@ void RegisterEngineFacades() {
         .Static("IsLoaded", &EngineScenes::IsLoaded)
         .Static("Active", &EngineScenes::Active)
         .Static("SetActive", &EngineScenes::SetActive);
+    Facade<EventSystem>()
+        .Static("Selected", &EventSystem::Selected);
     Facade<Input>()
         .Static("PointerDown", &Input::PointerDown)
         .Static("PointerHeld", &Input::PointerHeld)
@@ -81,6 +87,9 @@ void RegisterEngineFacades() {
         .Static("Info", &Log::Info)
         .Static("Warning", &Log::Warning)
         .Static("Error", &Log::Error);
+    Facade<Pacing>()
+        .Static("KeepAwake", &Pacing::KeepAwake)
+        .Static("IsIdle", &Pacing::IsIdle);
     Facade<Prefs>()
         .Static("GetInt", +[](std::string_view key) { return Prefs::GetInt(key); })
         .Static("GetFloat", +[](std::string_view key) { return Prefs::GetFloat(key); })
@@ -91,6 +100,8 @@ void RegisterEngineFacades() {
         .Static("DeleteAll", &Prefs::DeleteAll)
         .Static("Save", &Prefs::Save)
         .Static("DamageNotice", &Prefs::DamageNotice);
+    Facade<Random>()
+        .Static("Guid", &Random::Guid);
     Facade<Resources>()
         .Static("LoadText", &Resources::LoadText)
         .Static("SourceFolder", &Resources::SourceFolder)
@@ -118,6 +129,8 @@ void RegisterEngineFacades() {
     Facade<Tweens>()
         .Static("CompleteAll", +[] { return Tweens::CompleteAll(); })
         .Static("KillAll", &Tweens::KillAll);
+    Facade<World>()
+        .Static("Find", &World::Find);
 }
 
 void RegisterToolFacades() {
