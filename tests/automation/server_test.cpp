@@ -101,6 +101,16 @@ TEST_F(ServerTest, RefusesWhatAWebPageSends) {
     EXPECT_EQ(Logged("Process.RVQ.Requests"), 0);
 }
 
+TEST(JobTest, EndsWithTheErrorReplyWhateverItsRequestThrows) {
+    struct Throwing final : JobRequest {
+        std::optional<JobResponse> Process() override { throw 42; }
+    };
+    Job job("Throwing", std::make_unique<Throwing>());
+    job.Process();
+    EXPECT_EQ(job.State(), Job::EState::ERROR);
+    EXPECT_EQ(job.Await().ToJson(), ErrorResponse("An unknown error").ToJson());
+}
+
 TEST_F(ServerTest, LaysRepliesOutAndSendsThemInSlices) {
     EXPECT_EQ(JSONResponse::FromArray({{{"a", "\"1\""}, {"b", "2"}}, {}}).ToJson(),
               "{ \n  \"status\": \"0\", \n  \"value\": [ \n    { \n      \"a\": \"\\\"1\\\"\", \n"

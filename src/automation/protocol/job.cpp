@@ -15,6 +15,9 @@ void Job::Process() {
         if (auto response = request_->Process()) End(EState::COMPLETE, std::move(*response));
     } catch (const std::exception& error) {
         End(EState::ERROR, ErrorResponse(error.what()));
+    } catch (...) {
+        // Or the job would hold the head of the queue for good.
+        End(EState::ERROR, ErrorResponse("An unknown error"));
     }
 }
 
