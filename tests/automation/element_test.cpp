@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
@@ -226,6 +227,12 @@ TEST_F(ElementTest, ThePageSourceHoldsTheActiveCanvasObjects) {
           AllOf(ContainsRegex(
                     "<hierarchy><ui [^>]*><label [^>]*/><Panel[^>]*/><field [^>]*/></ui></hierarchy>"),
                 HasSubstr(toggle))}});
+
+    // The parts of the toolkit that draw nothing, whose children do not make them interesting.
+    Add(Object("group"), "choices", {0, 0}).AddComponent<ToggleGroup>();
+    Add(Object("group"), "list", {0, 0}).AddComponent<ScrollRect>();
+    Add(Object("list"), "plain", {0, 0});
+    driver.Expect({{"PageSource", "", ContainsRegex("<choices [^>]*/><list [^>]*/></ui>")}});
 
     Object("label").SetName("1st");
     driver.Expect({{"PageSource", "", "'1st' is not a valid XML name", "13"}});

@@ -10,6 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/graphics.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/scene/world.h"
 
 namespace pinloop::requests {
@@ -24,9 +25,10 @@ bool CarriesAny(const SceneObject& object) {
     return (object.GetComponent<Types>() || ...);
 }
 
+// Every part of the canvas toolkit.
 bool IsInteresting(const SceneObject& object) {
-    return CarriesAny<Canvas, CanvasGroup, CanvasScaler, Graphic, MeshEffect, Selectable, EventTrigger>(
-        object);
+    return CarriesAny<Canvas, CanvasGroup, CanvasScaler, Graphic, MeshEffect, Selectable, ToggleGroup,
+                      EventTrigger, ScrollRect>(object);
 }
 
 bool IsNameStart(char c) {
