@@ -46,6 +46,9 @@ std::shared_ptr<const Job> Server::QueueActionRequest(std::string_view body) {
     const std::shared_ptr<Job> job = commands_.ParseJob(body);
     if (!job->HasRequest()) Log::Info("Server: unhandled action: " + job->action());
     jobs_.Push(job);
+    // An idle game would take up to a fifteenth of a second to come to the job, and a minimised one half a
+    // second.
+    Threads::WakeMain();
     return job;
 }
 

@@ -98,6 +98,8 @@ public:
     // Seconds since start-up; called once a frame.
     virtual double NextFrameTime() = 0;
     virtual void WaitForNextFrame(int framesPerSecond) = 0;
+    // From any thread: ends the wait for the next frame.
+    virtual void Wake() {}
     // A stepped back-end waits for background work between frames, so that its runs repeat.
     virtual bool isStepped() const = 0;
     virtual bool wantsEveryFrameDrawn() const = 0;

@@ -100,6 +100,13 @@ public:
         std::this_thread::sleep_until(nextFrame_);
     }
 
+    // An event that nothing reads, but which ends the wait of an idle frame.
+    void Wake() override {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    }
+
     bool isStepped() const override { return false; }
     bool wantsEveryFrameDrawn() const override { return true; }
 

@@ -1,5 +1,6 @@
 #include "engine/runtime/threads.h"
 
+#include "engine/backend/backend.h"
 #include "engine/runtime/dispatcher.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/state.h"
@@ -16,6 +17,8 @@ void Threads::PostToBackground(Action action, float delaySeconds) {
     auto& dispatcher = State<Dispatcher>();
     dispatcher.Post(dispatcher.forBackground_, std::move(action), delaySeconds);
 }
+
+void Threads::WakeMain() { Engine::Current().backend().Wake(); }
 
 bool Threads::IsMainThread() { return State<Dispatcher>().mainThread_ == std::this_thread::get_id(); }
 

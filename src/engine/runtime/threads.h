@@ -15,6 +15,8 @@ public:
     // Jobs run one at a time, in the order in which they come due.
     static void PostToBackground(Action action, float delaySeconds = 0);
     static bool IsMainThread();
+    // Runs the next frame at once, where an idle or minimised game would wait for input.
+    static void WakeMain();
 };
 
 }  // namespace pinloop
