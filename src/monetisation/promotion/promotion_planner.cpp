@@ -23,7 +23,12 @@ struct Schedules {
 
 std::string DeliveredKey(const Plan& plan) { return "PromotionPlanner." + plan.name; }
 
+constexpr DateTime::Duration kDay = std::chrono::hours(24);
+
 DateTime::Duration TimeOfDay(DateTime time) { return time - time.date(); }
+
+// A daily window that begins later in the day than it ends runs past midnight.
+bool CrossesMidnight(const Plan& plan) { return TimeOfDay(plan.begin) > TimeOfDay(plan.end); }
 
 template <class Time>
 bool IsWithin(Time time, Time begin, Time end) {
@@ -50,7 +55,9 @@ bool IsForThisDevice(const Plan& plan) {
 bool IsOnNow(const Plan& plan) {
     if (!plan.IsTemporal()) return true;
     if (plan.repeat == Plan::Repeat::None) return IsWithin(plan.Now(), plan.begin, plan.end);
-    return IsWithin(TimeOfDay(plan.Now()), TimeOfDay(plan.begin), TimeOfDay(plan.end));
+    const DateTime::Duration now = TimeOfDay(plan.Now());
+    if (CrossesMidnight(plan)) return now >= TimeOfDay(plan.begin) || now <= TimeOfDay(plan.end);
+    return IsWithin(now, TimeOfDay(plan.begin), TimeOfDay(plan.end));
 }
 
 std::optional<std::vector<const Plan*>> ActivePlans(std::string_view type) {
@@ -88,7 +95,10 @@ DateTime Plan::Now() const { return useUTC ? Time::UtcNow() : Time::LocalNow(); 
 
 DateTime::Duration Plan::EndsAfter() const {
     if (!IsTemporal()) return DateTime::Duration::zero();
-    return repeat == Repeat::Daily ? TimeOfDay(end) - TimeOfDay(Now()) : end - Now();
+    if (repeat == Repeat::None) return end - Now();
+    const DateTime::Duration now = TimeOfDay(Now());
+    const bool endsTomorrow = CrossesMidnight(*this) && now >= TimeOfDay(begin);
+    return TimeOfDay(end) - now + (endsTomorrow ? kDay : DateTime::Duration::zero());
 }
 
 float Plan::GetSaveForItem(std::string_view itemId) const {

@@ -51,7 +51,9 @@ public:
         std::string name;
         std::string type;
         bool useUTC = false;
-        // Both ends belong to the window. Of a daily plan only the times of day count.
+        // Both ends belong to the window. Of a daily plan only the times of day count, and one that ends at
+        // an
+        // earlier time than it begins runs overnight.
         DateTime begin = defaultDateTime();
         DateTime end = defaultDateTime();
         Repeat repeat = Repeat::None;
