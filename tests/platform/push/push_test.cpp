@@ -24,10 +24,14 @@ TEST_F(PushTest, OnlyASoundGiftReachesTheSubscribers) {
         EXPECT_EQ(Logged(complaint), 1) << amount;
         EXPECT_EQ(Logged("Message_is_wrong_format"), 1) << amount;
     }
-    ASSERT_FALSE(WriteFile(dataFolder() / LocalPushService::kInboxFolder / "gift.json",
-                           R"({"data": {"item": "coin", "amount": "5"}})"));
+    ClearLog();
+    const std::filesystem::path inbox = dataFolder() / LocalPushService::kInboxFolder;
+    ASSERT_FALSE(
+        WriteFile(inbox / "alert.json", R"({"notification": {"title": "Hi", "body": "Come back"}})"));
+    ASSERT_FALSE(WriteFile(inbox / "gift.json", R"({"data": {"item": "coin", "amount": "5"}})"));
     Advance(1.5f);
     EXPECT_EQ(ToyWallet::Count("coin"), 5);
+    EXPECT_EQ(Logged("ZTCommon.Push"), 0);
 }
 
 TEST_F(PushTest, TheSettingIsStoredAndToldToAnalytics) {
