@@ -281,6 +281,18 @@ TEST_F(RoomMatchTest, ARoomNeedsASignedInPlayerAndAPrivateFolder) {
     EXPECT_TRUE(is_empty(rooms.path()));
 }
 
+TEST_F(RoomMatchTest, AConnectedRoomOutsideAnOpenChangesNothing) {
+    Meet();
+    ann.Turn();
+    MatchGameService101 stray;
+    Match::Me()->ready = true;
+    stray.OnRoomConnected(true);
+    EXPECT_TRUE(Match::Me()->ready);
+    EXPECT_EQ(ann.state(), STATE::OPENED);
+    EXPECT_EQ(ann.Logged("OnOpenInternal"), 0);
+    EXPECT_THAT(ann.Heard(), IsEmpty());
+}
+
 class LoopbackMatchTest : public testing::Test {
 protected:
     LoopbackMatchTest() { solo.Join<MatchEditor101>(); }
