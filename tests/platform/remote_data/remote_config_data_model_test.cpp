@@ -105,5 +105,30 @@ TEST_F(RemoteDataTest, AFailedFetchAndAMissingBackendAreReported) {
     EXPECT_FALSE(Model().IsReady());
 }
 
+TEST_F(RemoteDataTest, AThrottledOrPendingFetchSaysSo) {
+    struct FixedAnswer final : RemoteConfig {
+        void SetDefaults(const Values&) override {}
+        void Fetch(std::chrono::seconds, std::function<void(TaskEnd)>) override {}
+        FetchInfo Info() const override { return info; }
+        bool ActivateFetched() override { return false; }
+        std::string GetString(std::string_view) const override { return ""; }
+        FetchInfo info;
+    };
+    auto& config = Provide<RemoteConfig, FixedAnswer>();
+    config.info = {.status = RemoteConfig::FetchStatus::Failure,
+                   .failureReason = RemoteConfig::FailureReason::Throttled,
+                   .throttledEndTime = {2025, 3, 12, 13, 5, 0}};
+    Model().FetchComplete(RemoteConfig::TaskEnd::Faulted);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("fetch False"));
+    EXPECT_EQ(Logged("Fetch encountered an error."), 1);
+    EXPECT_EQ(Logged("Fetch throttled until 03/12/2025 13:05:00"), 1);
+
+    config.info = {.status = RemoteConfig::FetchStatus::Pending};
+    Model().FetchComplete(RemoteConfig::TaskEnd::Completed);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(Logged("Latest Fetch call still pending."), 1);
+    EXPECT_EQ(LocalData(), "old");
+}
+
 }  // namespace
 }  // namespace pinloop
