@@ -1,11 +1,13 @@
 #include "platform/native/native_interface.h"
 
 #include "engine/data/files.h"
+#include "foundation/diagnostics/debugger.h"
 #include "platform/core/platform_context.h"
 #include "platform/core/platform_fixture.h"
 #include "platform/native/memory_reporter.h"
 #include "platform/native/share.h"
 #include "services/android/android_system.h"
+#include "services/android/local_android_plugin.h"
 #include "services/stand_in/sheet.h"
 
 namespace pinloop {
@@ -53,6 +55,39 @@ TEST_F(NativeInterfaceTest, OnlyThePositiveButtonOfAnAlertAnswersTrue) {
         Answer(button);
     }
     EXPECT_THAT(answers, ElementsAre(true, false, false));
+}
+
+TEST_F(NativeInterfaceTest, ARequestTakesOnlyTheFirstAnswerThatCarriesAResult) {
+    // Keeps the requests to itself, so that the test can answer them as it likes.
+    struct Plugin final : LocalAndroidPlugin {
+        void setListener(std::shared_ptr<NativeInterfaceListener> next) override {
+            listener = std::move(next);
+        }
+        void grantPermission(const std::string&) override {}
+        void takePhoto(int, int, const std::string&) override {}
+        std::shared_ptr<NativeInterfaceListener> listener;
+    };
+    auto& plugin = Provide<AndroidPlugin, Plugin>();
+    Debugger::SetEnableLocalLog(true);
+
+    std::vector<int> codes;
+    NativeInterface::GrantPermission("android.permission.CAMERA",
+                                     [&codes](int code) { codes.push_back(code); });
+    plugin.listener->OnPermissionGranted(2);
+    plugin.listener->OnPermissionGranted(2);
+    Step(2);
+    EXPECT_THAT(codes, ElementsAre(2));
+    EXPECT_EQ(Logged("AndroidExt.PermissionRequestCallback : permissionGranted - 2"), 2);
+
+    // A cancelled photo leaves its request open.
+    std::vector<std::string> paths;
+    NativeInterface::TakePhoto(8, 8, "me.png", [&paths](const std::string& path) { paths.push_back(path); });
+    plugin.listener->takePhotoCanceled();
+    plugin.listener->takePhotoSucceeded("/sdcard/me.png");
+    plugin.listener->takePhotoSucceeded("/sdcard/again.png");
+    Step(2);
+    EXPECT_THAT(paths, ElementsAre("/sdcard/me.png"));
+    EXPECT_EQ(Logged("takePhotoCanceledEvent: "), 1);
 }
 
 TEST_F(NativeInterfaceTest, ASecondAlertIsDroppedButACallbackMayShowTheNext) {
