@@ -144,9 +144,12 @@ std::optional<std::string> AlertText(const Msg& msg) {
 
     const auto count = ReadAmount(msg, "ControlCenter.ShowMessage");
     if (!count) return std::nullopt;
-    const auto name = msg.item == "gamemoney" ? "coin" : CatalogueName(msg.item);
+    // The alias changes only the name shown: pressing OK grants the item itself, so the catalogue must know
+    // it.
+    const auto name = CatalogueName(msg.item);
     if (!name) return std::nullopt;
-    return description + (description.empty() ? "" : "\n") + *name + " x " + std::to_string(*count);
+    const std::string shown = msg.item == "gamemoney" ? "coin" : *name;
+    return description + (description.empty() ? "" : "\n") + shown + " x " + std::to_string(*count);
 }
 
 void Gain(const std::string& item, int64_t count, const Msg& msg) {

@@ -211,6 +211,8 @@ TEST_F(ControlCenterTest, AGiftThatCannotBeGrantedIsNotShown) {
     Boot();
     ControlCenter::ShowAlert(Gift("a", "gem", "5"));
     ControlCenter::ShowAlert(Gift("b", "coin", "many"));
+    // Only a name: the catalogue has no such item, so pressing OK could grant nothing.
+    ControlCenter::ShowAlert(Gift("c", "gamemoney", "5"));
     Settle();
     EXPECT_FALSE(Sheet::Top());
 }
