@@ -13,9 +13,12 @@
 namespace pinloop {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Field;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 constexpr const char* kOk = "btnSheetOk";
@@ -203,7 +206,11 @@ TEST_F(NativeInterfaceTest, ReportsMemory) {
     State<LocalAndroidSystem>().TrimMemory(15);
     Advance(0.5f);
     EXPECT_EQ(Logged("MemoryReporter aleady running..."), 1);
-    EXPECT_EQ(Logged("MemoryReporter.OnTrimMemory(15) : "), 1);
+    ASSERT_EQ(Logged("MemoryReporter.OnTrimMemory(15) : "), 1);
+    const std::string total = std::to_string(AndroidSystem::Get().GetTotalMemoryMegabytes());
+    EXPECT_THAT(log(), Contains(Field(
+                           &LogEntry::message,
+                           MatchesRegex("MemoryReporter\\.OnTrimMemory\\(15\\) : [0-9]+/" + total + "mb"))));
 }
 
 TEST_F(NativeInterfaceTest, OffAndroidOrWithoutThePluginTheAnswersAreFixed) {
