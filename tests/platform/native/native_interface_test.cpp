@@ -1,13 +1,16 @@
 #include "platform/native/native_interface.h"
 
 #include "engine/data/files.h"
+#include "engine/scene/world.h"
 #include "foundation/diagnostics/debugger.h"
 #include "platform/core/platform_context.h"
 #include "platform/core/platform_fixture.h"
+#include "platform/native/android_ext.h"
 #include "platform/native/memory_reporter.h"
 #include "platform/native/share.h"
 #include "services/android/android_system.h"
 #include "services/android/local_android_plugin.h"
+#include "services/android/shared_data_android.h"
 #include "services/stand_in/sheet.h"
 
 namespace pinloop {
@@ -211,6 +214,24 @@ TEST_F(NativeInterfaceTest, ReportsMemory) {
     EXPECT_THAT(log(), Contains(Field(
                            &LogEntry::message,
                            MatchesRegex("MemoryReporter\\.OnTrimMemory\\(15\\) : [0-9]+/" + total + "mb"))));
+}
+
+TEST_F(NativeInterfaceTest, TheBridgesSpareOperationsWork) {
+    AndroidExt::MakePlusOneButton("https://help.example/pinloop", 0, 0, 10, 20);
+    Step(2);
+    Tap("btnPlusOne");
+    Step(2);
+    EXPECT_THAT(backend().openedUrls, ElementsAre("https://help.example/pinloop"));
+    AndroidExt::RemovePlusOneButton();
+    Step(2);
+    EXPECT_FALSE(World::Find("PlusOneButton"));
+
+    EXPECT_TRUE(AndroidExt::HasSystemFeature("android.hardware.camera"));
+    EXPECT_EQ(Logged("AndroidExt.hasSystemFeature for android.hardware.camera returned True"), 1);
+
+    SharedDataAndroid::Instance();
+    SharedDataAndroid::Instance();
+    EXPECT_EQ(Logged("The shared data of the maker's apps is ready."), 1);
 }
 
 TEST_F(NativeInterfaceTest, OffAndroidOrWithoutThePluginTheAnswersAreFixed) {
