@@ -3,6 +3,7 @@
 #include "platform/attribution/attribution_manager.h"
 #include "platform/attribution/attribution_sdk.h"
 #include "platform/core/context.h"
+#include "platform/core/platform.h"
 #include "platform/online_test.h"
 #include "services/analytics/analytics_service.h"
 #include "services/attribution/attribution_service.h"
@@ -41,6 +42,20 @@ TEST_F(AttributionTest, TrackingFollowsConsent) {
     Context::AttributionHelper()->TrackingONOFF(false);
     AttributionSdk::TrackEvent("test_on", {});
     EXPECT_THAT(AttributionEvents("test"), ElementsAre("test_on"));
+    EXPECT_EQ(AttributionEvents("launch").size(), 1u);
+}
+
+TEST_F(AttributionTest, AnEuUserWhoAgreesIsTrackedFromTheNextStart) {
+    config.device.country = "DE";
+    Boot();
+    Platform::SetIsTOSAgreed(true);
+    AttributionSdk::TrackEvent("test_agreed", {});
+    Settle();
+    EXPECT_FALSE(Context::AttributionHelper());
+    EXPECT_THAT(AttributionEvents(), testing::IsEmpty());
+
+    Boot();
+    EXPECT_TRUE(Context::AttributionHelper());
     EXPECT_EQ(AttributionEvents("launch").size(), 1u);
 }
 
