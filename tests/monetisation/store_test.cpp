@@ -7,6 +7,7 @@
 #include "monetisation/store/tillbox.h"
 #include "monetisation/store/tillbox_context.h"
 #include "platform/core/platform_context.h"
+#include "platform/native/native_interface.h"
 #include "services/purchases/local_purchase_service.h"
 
 namespace pinloop {
@@ -312,8 +313,18 @@ TEST_F(StoreTest, TheWhaleFlagMakesAPayingUserOnlyWhileItIsSet) {
     Boot();
     Profile::SetUserLv(Profile::IAP_WHALE);
     EXPECT_TRUE(Tillbox::IsRich());
+    EXPECT_FALSE(Prefs::HasKey(NativeInterface::GetBundleIdentifier() + ".isRich"));
     Profile::SetUserLv(Profile::DEFAULT_USER_LV);
     EXPECT_FALSE(Tillbox::IsRich());
+}
+
+TEST_F(StoreTest, AnItemOwnedOnceMakesAPayingUserForGood) {
+    Boot();
+    Wallet::Gain("adfree", 1, "gift");
+    EXPECT_TRUE(Tillbox::IsRich());
+    EXPECT_TRUE(Wallet::Use("adfree", 1, "test"));
+    EXPECT_TRUE(Tillbox::IsRich());
+    EXPECT_EQ(Prefs::GetString(NativeInterface::GetBundleIdentifier() + ".isRich"), "yes");
 }
 
 TEST_F(StoreTest, StoreAddressesAreEscapedAndEncrypted) {
