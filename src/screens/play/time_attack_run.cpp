@@ -21,6 +21,8 @@ namespace {
 constexpr float kStarSpeed = 5;
 // The clock shows whole seconds, and should show the first one of a bonus for as long as the others.
 constexpr float kAlmostASecond = 0.99f;
+// The bonus hangs below the clock, and rises there beside the level's number rather than across it.
+constexpr float kBonusOffsetX = -1.5f;
 
 }  // namespace
 
@@ -112,7 +114,7 @@ void TimeAttackRun::GainCoin() {
 
 void TimeAttackRun::GainTime() {
     Director::LoadWavFile("gain");
-    Director::ActiveCoinGain("+" + std::to_string(kContinueSeconds), 1, 1, txtTime->transform());
+    Director::ActiveCoinGain("+" + std::to_string(kContinueSeconds), kBonusOffsetX, 1, txtTime->transform());
     SetClock(timeValue + kContinueSeconds + kAlmostASecond);
 }
 

@@ -106,6 +106,12 @@ TEST_P(PlayLooks, MessagesAndTimeAttack) {
         Click("btnRetry");
         Click("btnCenter");
     }
+    // The bonus rises from the clock past the level's number.
+    Await("TimeAttackClearPopup");
+    Click("btnReward");
+    WatchVideo();
+    Advance(0.6f);
+    Look("time_attack_continued");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayLooks,
