@@ -3,23 +3,28 @@
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "screens/menu_test.h"
+#include "ui/items/sprite_ui_item.h"
 #include "ui/scene/scene.h"
 
 namespace pinloop {
 namespace {
 
+// A note lies under its row's button until that is hidden.
+bool IsCovered(const TextMesh& text) {
+    return text.name() == "note" && !text.object().parent()->GetComponentsInChildren<SpriteUIItem>().empty();
+}
+
 class MenuLooksTest : public MenuTest, public testing::WithParamInterface<Vec2i> {
 protected:
     // No text of the front screen or popup may cross another, or leave the view at the top or the bottom.
-    void Inspect(const std::string& name) {
-        Advance(2);
+    void Inspect(const std::string& name, float settleSeconds = 2) {
+        Advance(settleSeconds);
         SaveScreenshot(fmt::format("{}_{}", name, GetParam().x));
         SceneObject* front = Scene::IsPopupOpen() ? Scene::CurrentPopup() : Scene::CurrentScene();
         const Rect view = Scene::GetCamera(front)->worldRect();
         std::vector<Rect> taken;
         for (const TextMesh* text : front->GetComponentsInChildren<TextMesh>()) {
-            // A note lies under a button until that is hidden.
-            if (text->text().empty() || text->name() == "note") continue;
+            if (text->text().empty() || IsCovered(*text)) continue;
             const Rect area{text->bounds().min, text->bounds().max};
             EXPECT_TRUE(area.min.y > view.min.y && area.max.y < view.max.y) << name << ": " << text->text();
             for (const Rect& other : taken) {
@@ -48,6 +53,14 @@ TEST_P(MenuLooksTest, TextsHaveRoom) {
     for (const char* popup : {"StorePopup", "DailyRewardPopup", "SettingsPopup", "StoreUpdatePopup"}) {
         InspectPopup(popup);
     }
+    // The nine coins rise from the balance past the note that takes the button's place.
+    Scene::ShowPopup("StorePopup");
+    Settle();
+    Click("btnItem|reward");
+    WatchVideo();
+    Inspect("StorePopup_free_coins", 0.45f);
+    Scene::ClosePopup("StorePopup");
+    Settle();
     Click("btnPackages");
     Inspect("packs");
     Drag(Vec2(screenSize) * 0.6f, Vec2(screenSize) * Vec2(0.2f, 0.6f));

@@ -18,6 +18,8 @@ namespace {
 constexpr WeekdayGate kFreeCoinsGate{"rewardfreecoin"};
 constexpr float kStarSpeed = 3;
 constexpr float kStarLift = 3;
+// The coins rise below the balance, clear of the note that takes the place of the free button.
+constexpr float kFreeCoinsTextOffset = 0;
 
 struct StoreEvents {
     Event<> onChangeItemCount;
@@ -105,7 +107,7 @@ void StorePopupHandler::GrantFreeCoins() {
     fly_ = false;
     Wallet::Gain(Wallet::kCoin, kFreeCoins);
     EndFreeCoinsForToday();
-    Director::ActiveCoinGain("+" + std::to_string(kFreeCoins), kCoinTextOffset, kCoinTextSpeed,
+    Director::ActiveCoinGain("+" + std::to_string(kFreeCoins), kFreeCoinsTextOffset, kCoinTextSpeed,
                              txtCoin->transform());
     onChangeItemCount().Raise();
 }
