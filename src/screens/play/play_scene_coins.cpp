@@ -27,10 +27,10 @@ void PlaySceneHandler::InvalidateCoin() {
     videoBoxObj->SetActive(!CanAffordHint());
 }
 
-void PlaySceneHandler::GrantCoins(int coins, float offsetX) {
+void PlaySceneHandler::GrantCoins(int coins) {
     Wallet::Gain(Wallet::kCoin, coins);
     Wallet::Save();
-    Director::ActiveCoinGain("+" + std::to_string(coins), offsetX, 1, txtCoin->transform());
+    Director::ActiveCoinGain("+" + std::to_string(coins), 0, 1, txtCoin->transform());
     InvalidateCoin();
 }
 
@@ -60,7 +60,7 @@ void PlaySceneHandler::PlayCoinVideo() {
             if (!rewarded) return;
             VELTAHelper::logEvent("REWARD", {"playless3coin"});
             Director::ActiveStarParticle(coinBoxObj->transform().position(), txtCoin->transform().position(),
-                                         1, Guarded(this, [this] { GrantCoins(VIDEO_REWARD, -2); }));
+                                         1, Guarded(this, [this] { GrantCoins(VIDEO_REWARD); }));
         }));
 }
 

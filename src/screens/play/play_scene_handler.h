@@ -55,8 +55,8 @@ public:
     // Coins and what they buy: play_scene_coins.cpp.
 
     void InvalidateCoin();
-    // Saves them, and lets their number float up `offsetX` beside the count.
-    void GrantCoins(int coins, float offsetX);
+    // Saves them, and lets their number float up below the count, clear of the level's name.
+    void GrantCoins(int coins);
 
     Ref<Board> board;
     Ref<HintFinger> hintFinger;

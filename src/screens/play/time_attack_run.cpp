@@ -109,7 +109,7 @@ void TimeAttackRun::FlyStarTo(const TextMesh& label, float offsetX, Action onArr
 
 void TimeAttackRun::GainCoin() {
     Director::LoadWavFile("gain");
-    screen_->GrantCoins(1, 0);
+    screen_->GrantCoins(1);
 }
 
 void TimeAttackRun::GainTime() {

@@ -114,6 +114,17 @@ TEST_P(PlayLooks, MessagesAndTimeAttack) {
     Look("time_attack_continued");
 }
 
+TEST_P(PlayLooks, CoinsFromAVideoRiseClearOfTheLongestName) {
+    BootAfter(8 * 30 + 21);
+    SetCoins(1);
+    Click("btnHint");
+    Settle();
+    Click("btnRight");
+    WatchVideo();
+    Advance(1.4f);
+    Look("video_coins");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PlayLooks,
                          testing::Values(Vec2i{540, 960}, Vec2i{1080, 2400}, Vec2i{900, 1200}));
 
