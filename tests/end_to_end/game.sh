@@ -75,7 +75,7 @@ install_game() {
 # The port is read from the log, which must not name an earlier one.
 launch_game() {
     rm -f "$data/game.log"
-    LC_ALL=C SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null \
+    LC_ALL=C SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=${sound_card:-null} \
         "$binary" --data-dir "$data" --settings "$data/settings.json" --size 360x640 &
     game=$!
 }
