@@ -8,7 +8,7 @@
 
 namespace pinloop {
 
-class DateTime {
+class DateTime final {
 public:
     using Duration = std::chrono::milliseconds;
 

@@ -10,7 +10,7 @@ namespace pinloop {
 // Handlers run in the order they were added. One may add or remove handlers, or destroy the event; those
 // added meanwhile wait for the next `Raise`. A copy of an event starts without subscribers.
 template <class... Args>
-class Event {
+class Event final {
 public:
     using Handler = std::function<void(Args...)>;
 

@@ -36,7 +36,7 @@ public:
 // A non-owning handle. `->` and `*` on a null one throw `MissingObject`, which the frame loop logs.
 // `T` may be an interface, as long as the object behind it is `Trackable`.
 template <class T>
-class Ref {
+class Ref final {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -71,7 +71,7 @@ private:
 };
 
 // Whose life a subscription, a tween or a callback shares. Pass `this`, an object or a `Ref`.
-class Owner {
+class Owner final {
 public:
     Owner(const Trackable* object) : object_(object), mortal_(true) {}
     Owner(const Trackable& object) : Owner(&object) {}

@@ -111,7 +111,7 @@ private:
 struct RunningRoutine;
 
 // A routine that the engine runs. Dropping the handle leaves it running; `co_await` waits for its end.
-class RoutineHandle {
+class RoutineHandle final {
 public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RunningRoutine> running) : running_(std::move(running)) {}
