@@ -49,9 +49,6 @@ public:
     explicit Text(std::string initial = {}, float size = 40, Color tint = Colors::kWhite,
                   Vec2 alignment = Pivot::kCenter);
 
-    // The height that the text takes at the rectangle's present width.
-    float preferredHeight() const { return layout().area().height(); }
-
     std::string text;
     TextStyle style;
 

@@ -99,8 +99,6 @@ bool Contains(std::string_view text, std::string_view part) {
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 
-std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
-
 std::optional<double> ParseDouble(std::string_view text) {
     const auto value = ParseNumber<double>(text);
     return value && std::isfinite(*value) ? value : std::nullopt;

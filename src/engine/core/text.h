@@ -21,7 +21,6 @@ bool Contains(std::string_view text, std::string_view part);
 
 // The whole text, but for white space around it, must be the number.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
 // "True" or "False".

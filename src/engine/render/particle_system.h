@@ -17,7 +17,6 @@ public:
     void Stop() { emitting_ = false; }
     void Clear() { particles_.clear(); }
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
-    size_t particleCount() const { return particles_.size(); }
 
     Bounds localBounds() const override;
     void Draw(Painter& painter) const override;

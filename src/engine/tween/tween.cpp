@@ -117,11 +117,6 @@ Tween Tween::SetId(TweenId id) const {
     return *this;
 }
 
-Tween Tween::SetTarget(const Trackable& target) const {
-    if (track_) track_->target = target;
-    return *this;
-}
-
 Tween Tween::OnStart(Action action) const {
     if (track_) track_->onStart = std::move(action);
     return *this;

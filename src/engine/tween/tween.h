@@ -44,8 +44,6 @@ public:
     // Jumps to the given value now and runs back to the present one.
     Tween From() const;
     Tween SetId(TweenId id) const;
-    // What `Tweens::Kill` and `Tweens::Complete` find it under; the owner by default.
-    Tween SetTarget(const Trackable& target) const;
     // Each replaces the callback set before. When it captures anything but the owner, wrap it in `Guarded`.
     Tween OnStart(Action action) const;
     Tween OnComplete(Action action) const;

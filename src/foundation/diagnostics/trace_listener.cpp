@@ -98,10 +98,6 @@ void TraceListener::AddDefaultTable(const std::string& key, const std::string& v
     }
 }
 
-const std::optional<TraceListener::Table>& TraceListener::DefaultTable() {
-    return State<Listener>().defaultTable;
-}
-
 bool TraceListener::FilterPolicyAdd(EventLog item) {
     std::vector<EventLog>& queue = State<Listener>().queueMsg;
     if (std::ranges::any_of(kFilters, [&](const Filter& filter) { return filter.IsFiltered(queue, item); }))

@@ -45,8 +45,6 @@ public:
     // run.
     static void Init(const Table& table);
     static void AddDefaultTable(const std::string& key, const std::string& value);
-    // The crash-report context of this run; nothing before `Init`.
-    static const std::optional<Table>& DefaultTable();
 
     // Queues the event unless a filter rejects it.
     static bool FilterPolicyAdd(EventLog item);

@@ -20,7 +20,6 @@ public:
         explicit WaitForTaskCompletion(BackendTask task) : task_(std::move(task)) {}
 
         bool isDone() const;
-        bool inProgress() const { return *inProgress_; }
 
     private:
         BackendTask task_;
