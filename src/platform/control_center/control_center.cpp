@@ -239,7 +239,7 @@ void ControlCenter::UseMessage(const Msg& msg) {
 
     // Marked first, so that whichever save stores the gift stores the mark too.
     Prefs::SetInt(msg.idx, 1);
-    if (count > 0) {
+    if (count && *count > 0) {
         if (!HandlePackageItem(msg.item, *count, msg)) Gain(msg.item, *count, msg);
         GiftReceiver::Get().SaveWallet();
     }

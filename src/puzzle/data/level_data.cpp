@@ -49,8 +49,9 @@ Level Conv(const Level2& level) {
     Level converted;
     CopyPath(level, converted);
     for (const ViaColors2& section : level.viaColors2) {
-        const Vec2 from(section.fromx, section.fromy), to(section.tox, section.toy);
-        converted.viaColors2.push_back({from.x, from.y, to.x, to.y, section.colorName.value_or("")});
+        converted.viaColors2.push_back({static_cast<float>(section.fromx), static_cast<float>(section.fromy),
+                                        static_cast<float>(section.tox), static_cast<float>(section.toy),
+                                        section.colorName.value_or("")});
     }
     converted.sizex = Truncated(level.sizex);
     converted.sizey = Truncated(level.sizey);
