@@ -102,7 +102,7 @@ TEST(Revenue, IsReportedInWholeCents) {
 TEST_F(StoreTest, APurchaseThatFailsIsAnsweredOnceAndGrantsNothing) {
     Boot();
     AskToBuy("coin_small");
-    Tap(LocalPurchaseService::kCancelButton);
+    Tap(Sheet::kCancelButton);
     Settle();
     AskToBuy("coin_small");
     PressBack();
@@ -204,7 +204,7 @@ TEST_F(StoreTest, ADeferredPurchaseIsNotTakenForTheOneThatFollowedIt) {
 
     AskToBuy("coin_large");
     Advance(5);
-    Tap(LocalPurchaseService::kCancelButton);
+    Tap(Sheet::kCancelButton);
     Settle();
     EXPECT_THAT(results, ElementsAre("ExistingPurchasePending", "UserCancelled"));
     EXPECT_EQ(Coins(), 39);

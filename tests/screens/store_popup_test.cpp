@@ -2,6 +2,7 @@
 #include "monetisation/store/tillbox.h"
 #include "screens/menu_test.h"
 #include "screens/store/store_price_text_handler.h"
+#include "services/stand_in/sheet.h"
 
 namespace pinloop {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(StorePopupTest, APurchaseIsCancelledAndThenMade) {
     EXPECT_FALSE(Shows("btnRestore"));
 
     Click("btnItem|coin_medium");
-    AnswerSheet("btnSheetCancel");
+    AnswerSheet(Sheet::kCancelButton);
     EXPECT_EQ(Coins(), 9);
     EXPECT_TRUE(Shows("btnItem|adfree"));
 

@@ -5,6 +5,7 @@
 #include "screens/menu_test.h"
 #include "screens/title/level_exporter.h"
 #include "screens/title/version_checks.h"
+#include "services/stand_in/sheet.h"
 #include "support/loopback_server.h"
 #include "ui/scene/scene.h"
 
@@ -55,7 +56,7 @@ TEST_F(TitleTest, TheLeaderboardNeedsANetworkAndASignIn) {
 
     Settings::Set("device.online", true);
     Click("btnLeaderboard");
-    AnswerSheet("btnSheetCancel");
+    AnswerSheet(Sheet::kCancelButton);
     EXPECT_FALSE(Scene::IsLocked());
     Click("btnLeaderboard");
     AnswerSheet("btnSheetSignIn");

@@ -18,7 +18,6 @@
 namespace pinloop {
 namespace {
 
-constexpr const char* kCancelButton = "btnSheetCancel";
 constexpr int kLargestPictureSide = 4096;
 
 StandIn::Outcome Outcome() { return StandIn::OutcomeOf("plugin", /*needsNetwork=*/false); }
@@ -32,7 +31,8 @@ void ShowOrCancel(SheetContent sheet) {
 }
 
 void Confirm(SheetContent sheet, const std::string& label, Action onConfirm, Action onCancel) {
-    sheet.buttons = {{kCancelButton, "Cancel", onCancel}, {Sheet::kOkButton, label, std::move(onConfirm)}};
+    sheet.buttons = {{Sheet::kCancelButton, "Cancel", onCancel},
+                     {Sheet::kOkButton, label, std::move(onConfirm)}};
     sheet.onCancel = std::move(onCancel);
     ShowOrCancel(std::move(sheet));
 }
@@ -140,7 +140,7 @@ void LocalAndroidPlugin::showAlert(const std::string& title, const std::string& 
         sheet.buttons.push_back(
             {name, text, Reporting([text](Listener& listener) { listener.alertButtonClicked(text); })});
     };
-    if (!negative.empty()) addButton(kCancelButton, negative);
+    if (!negative.empty()) addButton(Sheet::kCancelButton, negative);
     addButton(Sheet::kOkButton, positive);
     sheet.onCancel = Reporting(&Listener::alertButtonCanceled);
     ShowOrCancel(std::move(sheet));

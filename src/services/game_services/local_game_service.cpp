@@ -81,13 +81,13 @@ void LocalGameService::AskToSignIn() {
     const auto answer = [this](bool agreed) -> Action {
         return [this, agreed] { StandIn::AnswerOnMainThread([this, agreed] { FinishSignIn(agreed); }); };
     };
-    Sheet::Show(
-        {.name = "SignInSheet",
-         .title = "Sign in",
-         .notice = kNotice,
-         .body = "Sign in to collect achievements and keep your best score.",
-         .buttons = {{"btnSheetCancel", "Cancel", answer(false)}, {kSignInButton, "Sign in", answer(true)}},
-         .onCancel = answer(false)});
+    Sheet::Show({.name = "SignInSheet",
+                 .title = "Sign in",
+                 .notice = kNotice,
+                 .body = "Sign in to collect achievements and keep your best score.",
+                 .buttons = {{Sheet::kCancelButton, "Cancel", answer(false)},
+                             {kSignInButton, "Sign in", answer(true)}},
+                 .onCancel = answer(false)});
 }
 
 void LocalGameService::FinishSignIn(bool success) {

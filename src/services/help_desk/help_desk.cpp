@@ -46,12 +46,12 @@ void LocalHelpDesk::ShowFaqs() {
 
 void LocalHelpDesk::ShowConversation() {
     if (!CanShow("the conversation")) return;
-    Sheet::Show(
-        {.name = "ContactSheet",
-         .title = "Contact us",
-         .notice = kNotice,
-         .body = "Would you like to ask our support team for help?",
-         .buttons = {{"btnSheetCancel", "Cancel", {}}, {"btnSheetSend", "Send", [this] { FileRequest(); }}}});
+    Sheet::Show({.name = "ContactSheet",
+                 .title = "Contact us",
+                 .notice = kNotice,
+                 .body = "Would you like to ask our support team for help?",
+                 .buttons = {{Sheet::kCancelButton, "Cancel", {}},
+                             {"btnSheetSend", "Send", [this] { FileRequest(); }}}});
 }
 
 bool LocalHelpDesk::CanShow(std::string_view screen) const {

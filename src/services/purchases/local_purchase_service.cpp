@@ -108,7 +108,7 @@ void LocalPurchaseService::AskPlayer(const Product& product) {
                  .title = "Confirm purchase",
                  .notice = "Test purchase: no money is charged",
                  .rows = {{.label = product.definition.title, .value = product.localizedPriceString}},
-                 .buttons = {{kCancelButton, "Cancel", cancel}, {kBuyButton, "Buy", buy}},
+                 .buttons = {{Sheet::kCancelButton, "Cancel", cancel}, {kBuyButton, "Buy", buy}},
                  .onCancel = cancel});
 }
 

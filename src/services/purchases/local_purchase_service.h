@@ -11,7 +11,6 @@ class LocalPurchaseService final : public PurchaseService {
 public:
     static constexpr const char* kSheetName = "PurchaseSheet";
     static constexpr const char* kBuyButton = "btnSheetBuy";
-    static constexpr const char* kCancelButton = "btnSheetCancel";
 
     void Initialize(std::string_view storeName, std::vector<ProductDefinition> definitions,
                     Ref<StoreListener> listener) override;

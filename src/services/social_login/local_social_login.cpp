@@ -15,7 +15,6 @@ namespace {
 using Result = SocialLogin::Result;
 
 constexpr const char* kNotice = "Test social network: nothing is sent";
-constexpr const char* kCancelButton = "btnSheetCancel";
 // Comes with every log-in.
 constexpr const char* kBasicPermission = "basic_profile";
 
@@ -80,7 +79,7 @@ void LocalSocialLogin::AskToLogIn(const std::vector<std::string>& permissions, c
                  .title = "Log in",
                  .notice = kNotice,
                  .body = "The game asks to post in your name. Skip logs you in without allowing that.",
-                 .buttons = {{kCancelButton, "Cancel", refuse},
+                 .buttons = {{Sheet::kCancelButton, "Cancel", refuse},
                              {kLogInOnlyButton, "Skip", logInOnly},
                              {kAllowButton, "Allow", allow}},
                  .onCancel = refuse});
@@ -127,7 +126,7 @@ void LocalSocialLogin::AskToShare(const FeedPost& post, const Callback& callback
                  .title = "New post",
                  .notice = kNotice,
                  .body = std::string(Trim(post.linkDescription + "\n\n" + post.picture)),
-                 .buttons = {{kCancelButton, "Cancel", cancel}, {kPostButton, "Post", publish}},
+                 .buttons = {{Sheet::kCancelButton, "Cancel", cancel}, {kPostButton, "Post", publish}},
                  .onCancel = cancel});
 }
 

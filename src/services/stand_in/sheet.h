@@ -3,7 +3,7 @@
 //     Sheet::Show({.name = "PurchaseSheet",
 //                  .title = "30 coins",
 //                  .notice = "Test purchase: no money is charged",
-//                  .buttons = {{"btnSheetCancel", "Cancel", cancel}, {"btnSheetBuy", "Buy", buy}},
+//                  .buttons = {{Sheet::kCancelButton, "Cancel", cancel}, {"btnSheetBuy", "Buy", buy}},
 //                  .onCancel = cancel});
 #pragma once
 
@@ -56,6 +56,8 @@ class Sheet final : public Component {
 public:
     // The button of `ShowMessage`.
     static constexpr const char* kOkButton = "btnSheetOk";
+    // The name that every stand-in gives the button that turns a sheet down.
+    static constexpr const char* kCancelButton = "btnSheetCancel";
 
     // Main thread only.
     static Sheet& Show(SheetContent content);

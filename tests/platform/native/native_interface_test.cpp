@@ -24,9 +24,6 @@ using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::StartsWith;
 
-constexpr const char* kOk = "btnSheetOk";
-constexpr const char* kCancel = "btnSheetCancel";
-
 class NativeInterfaceTest : public PlatformFixture {
 protected:
     NativeInterfaceTest() {
@@ -55,7 +52,7 @@ protected:
 };
 
 TEST_F(NativeInterfaceTest, OnlyThePositiveButtonOfAnAlertAnswersTrue) {
-    for (const char* button : {kOk, kCancel, static_cast<const char*>(nullptr)}) {
+    for (const char* button : {Sheet::kOkButton, Sheet::kCancelButton, static_cast<const char*>(nullptr)}) {
         NativeInterface::ShowAlert("A gift", "Here are 5 coins for you.", "Take", "Later", Record());
         EXPECT_EQ(Platform::Info()->recoverPoint, "showalert");
         Answer(button);
@@ -102,7 +99,7 @@ TEST_F(NativeInterfaceTest, ASecondAlertIsDroppedButACallbackMayShowTheNext) {
     NativeInterface::ShowAlert("dropped", "", "OK", Record());
     EXPECT_EQ(Logged("alertCallBack is not null!! 2nd call is ignored.."), 1);
     EXPECT_EQ(Sheet::Top()->content().buttons.size(), 1u);
-    Answer(kOk);
+    Answer(Sheet::kOkButton);
     Answer(nullptr);
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_EQ(Sheet::Top(), nullptr);
@@ -112,8 +109,8 @@ TEST_F(NativeInterfaceTest, OverlappingRequestsEachGetTheirOwnAnswer) {
     NativeInterface::ShowAlert("no callback", "", "OK", nullptr);
     NativeInterface::ShowAlert("awaited", "", "OK", Record());
     NativeInterface::ShowShare("Pinloop", "I cleared the Aries pack!", Record());
-    Answer(kOk);
-    Answer(kOk);
+    Answer(Sheet::kOkButton);
+    Answer(Sheet::kOkButton);
     Answer(nullptr);
     EXPECT_THAT(answers, ElementsAre(false, true));
 }
@@ -121,15 +118,15 @@ TEST_F(NativeInterfaceTest, OverlappingRequestsEachGetTheirOwnAnswer) {
 TEST_F(NativeInterfaceTest, APictureIsSharedOnlyWithPermission) {
     const auto picture = std::make_shared<Texture>(4, 2);
     NativeInterface::ShowShare("Pinloop", "Look!", picture, Record());
-    Answer(kCancel);
-    Answer(kCancel);
+    Answer(Sheet::kCancelButton);
+    Answer(Sheet::kCancelButton);
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_FALSE(std::filesystem::exists(dataFolder() / "shot.png"));
 
     NativeInterface::ShowShare("Pinloop", "Look!", picture, Record());
-    Answer(kOk);
+    Answer(Sheet::kOkButton);
     EXPECT_EQ(Sheet::Top()->content().rows.at(0).value, "shot.png");
-    Answer(kOk);
+    Answer(Sheet::kOkButton);
     EXPECT_THAT(ReadFile(dataFolder() / "shot.png").value_or(""), StartsWith("\x89PNG"));
     EXPECT_EQ(answers.size(), 1u);
 }
@@ -138,13 +135,13 @@ TEST_F(NativeInterfaceTest, PhotosStayInsideTheDataFolder) {
     std::vector<std::string> paths;
     const auto keep = [&paths](const std::string& path) { paths.push_back(path); };
     NativeInterface::TakePhoto(8, 8, "me.png", keep);
-    Answer(kCancel);
+    Answer(Sheet::kCancelButton);
     NativeInterface::SelectAlbum(8, 8, "../../me.png", keep);
-    Answer(kOk);
+    Answer(Sheet::kOkButton);
     EXPECT_THAT(paths, IsEmpty());
 
     NativeInterface::TakePhoto(8, 8, "me.png", keep);
-    Answer(kOk);
+    Answer(Sheet::kOkButton);
     ASSERT_THAT(paths, ElementsAre((dataFolder() / "photos/me.png").string()));
     EXPECT_TRUE(std::filesystem::exists(paths[0]));
 }
@@ -152,7 +149,7 @@ TEST_F(NativeInterfaceTest, PhotosStayInsideTheDataFolder) {
 TEST_F(NativeInterfaceTest, OnlyTheReviewPageSetsARecoverPoint) {
     NativeInterface::OpenStore("com.zentro.pinloop");
     EXPECT_EQ(Platform::Info()->recoverPoint, std::nullopt);
-    Answer(kOk);
+    Answer(Sheet::kOkButton);
     NativeInterface::OpenReviewPage("com.zentro.pinloop");
     EXPECT_EQ(Platform::Info()->recoverPoint, "openReviewPage");
 }

@@ -10,7 +10,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-constexpr const char* kCancel = "btnSheetCancel";
 constexpr const char* kPicture = "https://pinloop.example/a.png";
 
 class BoasterTest : public OnlineTest {
@@ -47,7 +46,7 @@ TEST_F(BoasterTest, APostLogsInFirstAndWaitsForThePlayer) {
         ElementsAre(StartsWith(std::string("post description=I cleared Aries! picture=") + kPicture)));
 
     Boaster::SocialPost("Never mind", kPicture, Collect());
-    TapSheet(kCancel);
+    TapSheet(Sheet::kCancelButton);
     Boaster::SocialReadyToPublish(Collect());
     EXPECT_THAT(results, ElementsAre(true, false, true));
     EXPECT_EQ(Sent("post").size(), 1u);
@@ -55,7 +54,7 @@ TEST_F(BoasterTest, APostLogsInFirstAndWaitsForThePlayer) {
 
 TEST_F(BoasterTest, APlayerWithoutThePermissionIsAskedOnceMore) {
     for (const char* secondAnswer :
-         {kCancel, LocalSocialLogin::kLogInOnlyButton, LocalSocialLogin::kAllowButton}) {
+         {Sheet::kCancelButton, LocalSocialLogin::kLogInOnlyButton, LocalSocialLogin::kAllowButton}) {
         Boaster::SocialReadyToPublish(Collect());
         if (!SocialLogin::Get().IsLoggedIn()) TapSheet(LocalSocialLogin::kLogInOnlyButton);
         TapSheet(secondAnswer);
@@ -83,7 +82,7 @@ TEST_F(BoasterTest, EveryFailureReportsFalse) {
     Boaster::SocialPostImage(nullptr, "", Collect());
     Boaster::SocialPost("", "a.png", Collect());
     Boaster::SocialLikePage("https://refused.example", Collect());
-    TapSheet(kCancel);
+    TapSheet(Sheet::kCancelButton);
 
     LogIn();
     Settings::Set("device.online", false);

@@ -72,7 +72,7 @@ TEST_F(GameServicesTest, OnlyASuccessfulSignInIsRepeatedAtTheNextStart) {
     Social().Authenticate(Collect());
     Settle();
     SaveScreenshot("game_service_sign_in");
-    TapSheet("btnSheetCancel");
+    TapSheet(Sheet::kCancelButton);
     RestartAndSettle();
     EXPECT_FALSE(Social().Authenticated());
     EXPECT_FALSE(Sheet::Top());
