@@ -32,7 +32,7 @@ bool ExportPack(Data::Pack2& pack, const std::string& folder) {
     int number = 0;
     return std::ranges::all_of(pack.levels, [&](Data::Level2& level) {
         if (level.author.value_or("").empty()) level.author = "unknown";
-        return WriteInside(Application::DataFolder() / "Assets/Data/text/MASTER",
+        return WriteInside(Application::DataFolder() / LevelFiles::kExportFolder,
                            fmt::format("{}/{}.txt", folder, ++number), AuthoringJson::ToText(level));
     });
 }

@@ -8,6 +8,9 @@ namespace pinloop {
 // A file is named as a resource: "pack2/level7". Every failure is logged, with the file's name.
 class LevelFiles final {
 public:
+    // Where exports go, inside the data folder.
+    static constexpr const char* kExportFolder = "Assets/Data/text/MASTER";
+
     // The packs' folders in playing order, then those of the time attack.
     static std::vector<std::string> PackFolders();
 

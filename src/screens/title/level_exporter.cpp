@@ -8,6 +8,7 @@
 #include "engine/data/resources.h"
 #include "engine/runtime/application.h"
 #include "foundation/diagnostics/debugger.h"
+#include "puzzle/editor/level_files.h"
 #include "puzzle/flow/selection.h"
 #include "puzzle/level/level.h"
 #include "screens/director/director.h"
@@ -41,7 +42,7 @@ void WritePack(const Pack& pack) {
     for (const Level& level : pack.levels) levels.push_back(ParseJson(level.ToJson()).value());
     const Json json{{"packIdx", pack.packIdx}, {"name", pack.name}, {"levels", levels}};
 
-    const std::filesystem::path path = Application::DataFolder() / "Assets/Data/text/MASTER" /
+    const std::filesystem::path path = Application::DataFolder() / LevelFiles::kExportFolder /
                                        Director::dataPostfix() / (pack.name + "_package.txt");
     if (const std::error_code error = WriteFile(path, JsonText(json))) {
         Debugger::LogError(fmt::format("LevelExporter - {} : {}", path.string(), error.message()));
