@@ -40,6 +40,17 @@ TEST_F(PrefsTest, WhatWasSavedSurvivesACrashWithItsType) {
     EXPECT_EQ(Prefs::GetString("int", "fallback"), "fallback");
 }
 
+TEST_F(PrefsTest, WhatIsSetAndSavedSurvivesACrashAtOnce) {
+    EXPECT_TRUE(Prefs::SetIntAndSave("int", 3));
+    EXPECT_TRUE(Prefs::SetFloatAndSave("float", 0.5f));
+    EXPECT_TRUE(Prefs::SetStringAndSave("text", "kept"));
+    CrashAndRestart();
+
+    EXPECT_EQ(Prefs::GetInt("int"), 3);
+    EXPECT_EQ(Prefs::GetFloat("float"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("text"), "kept");
+}
+
 TEST_F(PrefsTest, AFailedSaveLosesNothingAndIsTriedAgain) {
     Prefs::SetInt("before", 1);
     Prefs::Save();

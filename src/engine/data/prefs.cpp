@@ -116,4 +116,19 @@ bool Prefs::Save() {
 
 std::optional<std::string> Prefs::DamageNotice() { return State<Store>().damageNotice; }
 
+bool Prefs::SetIntAndSave(std::string_view key, int value) {
+    SetInt(key, value);
+    return Save();
+}
+
+bool Prefs::SetFloatAndSave(std::string_view key, float value) {
+    SetFloat(key, value);
+    return Save();
+}
+
+bool Prefs::SetStringAndSave(std::string_view key, std::string_view value) {
+    SetString(key, value);
+    return Save();
+}
+
 }  // namespace pinloop

@@ -27,6 +27,10 @@ public:
     // One transaction, and nothing at all when nothing has changed. A failure is logged and gives false, and
     // the next save tries those changes again.
     static bool Save();
+    // A setting that must outlast a crash: set, then saved at once. Gives what `Save` gives.
+    static bool SetIntAndSave(std::string_view key, int value);
+    static bool SetFloatAndSave(std::string_view key, float value);
+    static bool SetStringAndSave(std::string_view key, std::string_view value);
 
     // What to tell the player when the file was found damaged at start-up and moved aside.
     static std::optional<std::string> DamageNotice();

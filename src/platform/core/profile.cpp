@@ -52,25 +52,10 @@ ProfileData& Data() {
     return data;
 }
 
-void Store(const char* key, std::string_view value) {
-    Prefs::SetString(key, value);
-    Prefs::Save();
-}
-
-void Store(const char* key, int value) {
-    Prefs::SetInt(key, value);
-    Prefs::Save();
-}
-
-void Store(const char* key, float value) {
-    Prefs::SetFloat(key, value);
-    Prefs::Save();
-}
-
 // The text that is cached, or else stored, or else made now and kept for good.
 std::string FixedText(std::string& cache, const char* key, std::string (*make)()) {
     if (cache.empty()) {
-        if (!Prefs::HasKey(key)) Store(key, make());
+        if (!Prefs::HasKey(key)) Prefs::SetStringAndSave(key, make());
         cache = Prefs::GetString(key);
     }
     return cache;
@@ -204,7 +189,7 @@ DateTime Profile::InstallTime() { return InstallTimeUtc() + Time::UtcOffset(); }
 void Profile::SetInstallTime(DateTime time) {
     Data().installTimeUtc = time - Time::UtcOffset();
     Debugger::Log("Profile.InstallTime is set to " + time.Format("MM/dd/yyyy HH:mm:ss"));
-    Store(kInstallTimeKey, InstallTimeStr());
+    Prefs::SetStringAndSave(kInstallTimeKey, InstallTimeStr());
 }
 
 std::string Profile::InstallTimeStr() { return FormEscape(InstallTimeUtc().Format(kInstallTimePattern)); }
@@ -242,7 +227,7 @@ float Profile::DailySessionTime() {
     const bool startsOver = BeginsNewDay("DailySessionDate") || !Prefs::HasKey(kDailyTimeKey);
     const float seconds =
         startsOver ? ElapseTime() : Prefs::GetFloat(kDailyTimeKey) + GameSecondsSince(Data().dailyTimeBase);
-    Store(kDailyTimeKey, seconds);
+    Prefs::SetFloatAndSave(kDailyTimeKey, seconds);
     UpdateExtraDailySessionTime();
     return seconds;
 }
@@ -252,21 +237,21 @@ int Profile::DailySessionCount() {
     return Prefs::GetInt(kDailyCountKey);
 }
 
-void Profile::SetDailySessionCount(int count) { Store(kDailyCountKey, count); }
+void Profile::SetDailySessionCount(int count) { Prefs::SetIntAndSave(kDailyCountKey, count); }
 
 float Profile::AccumSessionTime() { return Prefs::GetFloat(kAccumTimeKey) + ElapseTime(); }
 
-void Profile::SetAccumSessionTime(float seconds) { Store(kAccumTimeKey, seconds); }
+void Profile::SetAccumSessionTime(float seconds) { Prefs::SetFloatAndSave(kAccumTimeKey, seconds); }
 
 int Profile::AccumSessionCount() { return Prefs::GetInt(kAccumCountKey); }
 
-void Profile::SetAccumSessionCount(int count) { Store(kAccumCountKey, count); }
+void Profile::SetAccumSessionCount(int count) { Prefs::SetIntAndSave(kAccumCountKey, count); }
 
 std::string Profile::LastStageName() { return Prefs::GetString(kLastStageKey, "initial"); }
 
 void Profile::SetLastStageName(std::string_view name) {
     Prefs::SetString(kAnalyticsLastStageKey, name);
-    Store(kLastStageKey, name);
+    Prefs::SetStringAndSave(kLastStageKey, name);
 }
 
 bool Profile::IsServerReportDate() {

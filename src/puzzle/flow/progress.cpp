@@ -10,16 +10,11 @@ constexpr std::string_view kBestReachKey = "bestReachTimeAttack";
 
 std::string MostRunKey(int packIdx) { return "mostrun" + std::to_string(packIdx); }
 
-void Store(std::string_view key, int value) {
-    Prefs::SetInt(key, value);
-    Prefs::Save();
-}
-
 }  // namespace
 
 int Progress::MostRun(int packIdx) { return Prefs::GetInt(MostRunKey(packIdx)); }
 
-void Progress::SetMostRun(int packIdx, int level) { Store(MostRunKey(packIdx), level); }
+void Progress::SetMostRun(int packIdx, int level) { Prefs::SetIntAndSave(MostRunKey(packIdx), level); }
 
 int Progress::GetClearCount() {
     int total = 0;
@@ -29,6 +24,6 @@ int Progress::GetClearCount() {
 
 int Progress::BestReachTimeAttack() { return Prefs::GetInt(kBestReachKey); }
 
-void Progress::SetBestReachTimeAttack(int level) { Store(kBestReachKey, level); }
+void Progress::SetBestReachTimeAttack(int level) { Prefs::SetIntAndSave(kBestReachKey, level); }
 
 }  // namespace pinloop

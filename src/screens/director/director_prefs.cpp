@@ -10,18 +10,13 @@ namespace {
 
 constexpr std::string_view kPurchasedTimeAttackKey = "purchasedTimeAttack";
 
-void Store(std::string_view key, int value) {
-    Prefs::SetInt(key, value);
-    Prefs::Save();
-}
-
 // Stored inverted: 0 is on.
 struct Switch {
     std::string_view key;
     bool onByDefault;
 
     bool IsOn() const { return Prefs::GetInt(key, onByDefault ? 0 : 1) == 0; }
-    void Set(bool on) const { Store(key, on ? 0 : 1); }
+    void Set(bool on) const { Prefs::SetIntAndSave(key, on ? 0 : 1); }
 };
 
 constexpr Switch kTap{"tap", false}, kNoti{"noti", true}, kBgm{"bgm", true}, kSound{"sfx", true};
@@ -53,9 +48,9 @@ void Director::TryFixOvercount() {
 
 int Director::GetClearCount() { return Progress::GetClearCount(); }
 
-void Director::SetTimeAttackOpen() { Store("opentimeattack", 1); }
+void Director::SetTimeAttackOpen() { Prefs::SetIntAndSave("opentimeattack", 1); }
 bool Director::IsPurchasedTimeAttack() { return Prefs::GetInt(kPurchasedTimeAttackKey) != 0; }
-void Director::SetPurchasedTimeAttack() { Store(kPurchasedTimeAttackKey, 1); }
-void Director::SetTimeAttackShown() { Store("timemessage", 1); }
+void Director::SetPurchasedTimeAttack() { Prefs::SetIntAndSave(kPurchasedTimeAttackKey, 1); }
+void Director::SetTimeAttackShown() { Prefs::SetIntAndSave("timemessage", 1); }
 
 }  // namespace pinloop
