@@ -10,7 +10,7 @@
 #include "foundation/diagnostics/debugger.h"
 #include "puzzle/editor/level_files.h"
 #include "puzzle/flow/selection.h"
-#include "puzzle/level/level.h"
+#include "puzzle/level/level_json.h"
 #include "screens/director/director.h"
 #include "screens/packs/packs.h"
 
@@ -39,7 +39,7 @@ std::optional<Level> LoadLevel(int pack, int level) {
 
 void WritePack(const Pack& pack) {
     Json levels = Json::array();
-    for (const Level& level : pack.levels) levels.push_back(ParseJson(level.ToJson()).value());
+    for (const Level& level : pack.levels) levels.push_back(LevelJson(level));
     const Json json{{"packIdx", pack.packIdx}, {"name", pack.name}, {"levels", levels}};
 
     const std::filesystem::path path = Application::DataFolder() / LevelFiles::kExportFolder /
