@@ -1,10 +1,9 @@
 #include "foundation/extensions/string_ext.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 
 #include "engine/core/text.h"
+#include "foundation/crypto/crypto.h"
 
 namespace pinloop {
 namespace {
@@ -12,11 +11,6 @@ namespace {
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char32_t kHighSurrogate = 0xD800, kLowSurrogate = 0xDC00, kSurrogateEnd = 0xE000,
                    kBeyond16Bits = 0x10000;
-
-const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
 size_t PaddingOf(std::string_view text) { return text.size() - (text.find_last_not_of('=') + 1); }
 
@@ -33,10 +27,12 @@ std::string LittleEndianBytes(std::u16string_view units) {
     return bytes;
 }
 
+char32_t ByteAt(std::string_view bytes, size_t at) { return static_cast<unsigned char>(bytes[at]); }
+
 std::string FromUtf16(std::string_view bytes) {
     std::u32string characters;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const char32_t unit = Bytes(bytes)[i] | Bytes(bytes)[i + 1] << 8;
+        const char32_t unit = ByteAt(bytes, i) | ByteAt(bytes, i + 1) << 8;
         const bool afterHigh =
             !characters.empty() && characters.back() >= kHighSurrogate && characters.back() < kLowSurrogate;
         if (afterHigh && unit >= kLowSurrogate && unit < kSurrogateEnd) {
@@ -63,17 +59,14 @@ std::u16string StringExt::ToUtf16(std::string_view text) {
 std::string StringExt::Base64Encode(std::string_view text, Encoding encoding) {
     if (encoding == Encoding::Ascii) return Base64Encode(AsciiOnly(DecodeUtf8(text)));
     if (encoding == Encoding::Utf16LittleEndian) return Base64Encode(LittleEndianBytes(ToUtf16(text)));
-    std::string encoded((text.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(Bytes(encoded), Bytes(text), static_cast<int>(text.size()));
-    return encoded;
+    return Crypto::Base64Encode(text);
 }
 
 std::optional<std::string> StringExt::Base64Decode(std::string_view text, Encoding encoding) {
     std::string compact(text);
     std::erase_if(compact, [](char c) { return Trim({&c, 1}).empty(); });
     if (!IsBase64String(compact) || PaddingOf(compact) > 2) return std::nullopt;
-    std::string bytes(compact.size() / 4 * 3, '\0');
-    EVP_DecodeBlock(Bytes(bytes), Bytes(compact), static_cast<int>(compact.size()));
+    std::string bytes = Crypto::Base64DecodeGroups(compact);
     bytes.resize(bytes.size() - PaddingOf(compact));
     if (encoding == Encoding::Ascii) return AsciiOnly(bytes);
     return encoding == Encoding::Utf16LittleEndian ? FromUtf16(bytes) : bytes;

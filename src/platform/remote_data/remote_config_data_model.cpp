@@ -1,7 +1,6 @@
 #include "platform/remote_data/remote_config_data_model.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <array>
 
@@ -9,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/data/files.h"
 #include "engine/runtime/application.h"
+#include "foundation/crypto/crypto.h"
 #include "foundation/diagnostics/debugger.h"
 #include "platform/core/platform.h"
 #include "platform/native/native_interface.h"
@@ -26,7 +26,6 @@ constexpr const char* kChecksum = "checksum";
 constexpr const char* kAndroidUrl = "AndroidURL";
 constexpr std::array kKeys{kDataUrl, kApkVersion, kDataVersion, kChecksum, kAndroidUrl};
 constexpr const char* kDefaultValue = "default local string";
-constexpr size_t kMd5Bytes = 16;
 
 std::string ValueOf(const char* key) { return RemoteConfig::Get().GetString(key); }
 
@@ -91,11 +90,7 @@ bool RemoteConfigDataModel::VersionCheck(const std::string& newVersion, const st
 
 std::optional<std::string> RemoteConfigDataModel::CalculateMD5(const fs::path& file) {
     const std::optional<std::string> bytes = ReadFile(file);
-    std::array<unsigned char, kMd5Bytes> digest{};
-    if (!bytes || !EVP_Digest(bytes->data(), bytes->size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
-        return std::nullopt;
-    }
-    return fmt::format("{:02x}", fmt::join(digest, ""));
+    return bytes ? Crypto::Md5Hex(*bytes) : std::nullopt;
 }
 
 void RemoteConfigDataModel::DisplayData() {

@@ -1,52 +1,17 @@
 #include "platform/web/encryptor.h"
 
-#include <openssl/evp.h>
-
-#include <memory>
-
 #include "engine/core/text.h"
 #include "engine/data/settings.h"
+#include "foundation/crypto/crypto.h"
 #include "foundation/diagnostics/debugger.h"
 #include "foundation/extensions/string_ext.h"
 
 namespace pinloop {
 namespace {
 
-constexpr size_t kBlockSize = 16;
+constexpr size_t kBlockSize = Crypto::kAesBlockSize;
 constexpr const char* kKeySetting = "controlCenter.cipherKey";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-enum class Direction { Decrypt, Encrypt };
-
-const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-
-const EVP_CIPHER* CipherFor(std::string_view key) {
-    for (const EVP_CIPHER* cipher : {EVP_aes_128_cbc(), EVP_aes_192_cbc(), EVP_aes_256_cbc()}) {
-        if (key.size() == static_cast<size_t>(EVP_CIPHER_get_key_length(cipher))) return cipher;
-    }
-    return nullptr;
-}
-
-std::optional<std::string> RunCipher(Direction direction, std::string_view blocks, std::string_view key,
-                                     std::string_view iv) {
-    const EVP_CIPHER* cipher = CipherFor(key);
-    if (!cipher || iv.size() != kBlockSize || blocks.size() % kBlockSize != 0) return std::nullopt;
-
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(),
-                                                                             EVP_CIPHER_CTX_free);
-    std::string output(blocks.size(), '\0');
-    int written = 0;
-    const bool done = context &&
-                      EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(key), Bytes(iv),
-                                        direction == Direction::Encrypt) &&
-                      EVP_CIPHER_CTX_set_padding(context.get(), 0) &&
-                      EVP_CipherUpdate(context.get(), reinterpret_cast<unsigned char*>(output.data()),
-                                       &written, Bytes(blocks), static_cast<int>(blocks.size()));
-    if (!done) return std::nullopt;
-    return output;
-}
 
 }  // namespace
 
@@ -75,14 +40,14 @@ std::optional<std::string> Encryptor::Decrypt(std::string_view s) {
 std::optional<std::string> Encryptor::Encrypt(std::string_view s, std::string_view key, std::string_view iv) {
     std::string plain = PKCS7_Pad(s);
     plain.resize((plain.size() + kBlockSize - 1) / kBlockSize * kBlockSize, '\0');
-    const auto encrypted = RunCipher(Direction::Encrypt, plain, key, iv);
+    const auto encrypted = Crypto::AesCbc(Crypto::Direction::Encrypt, plain, key, iv);
     if (!encrypted) return std::nullopt;
     return StringExt::Base64Encode(*encrypted);
 }
 
 std::optional<std::string> Encryptor::Decrypt(std::string_view s, std::string_view key, std::string_view iv) {
     const auto encrypted = StringExt::Base64Decode(s);
-    auto plain = encrypted ? RunCipher(Direction::Decrypt, *encrypted, key, iv) : std::nullopt;
+    auto plain = encrypted ? Crypto::AesCbc(Crypto::Direction::Decrypt, *encrypted, key, iv) : std::nullopt;
     if (!plain) return std::nullopt;
 
     if (plain->starts_with(kByteOrderMark)) plain->erase(0, kByteOrderMark.size());
