@@ -4,6 +4,7 @@
 #include "foundation/containers/scene_singleton.h"
 #include "foundation/extensions/scene_object_ext.h"
 #include "foundation/extensions/string_ext.h"
+#include "foundation/extensions/transform_ext.h"
 #include "foundation/tools/ms_random.h"
 #include "foundation/tools/zt_tool.h"
 #include "support/game_test.h"

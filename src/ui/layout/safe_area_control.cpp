@@ -6,7 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "foundation/diagnostics/debugger.h"
-#include "foundation/extensions/scene_object_ext.h"
+#include "foundation/extensions/transform_ext.h"
 #include "ui/ui_ads.h"
 
 namespace pinloop {

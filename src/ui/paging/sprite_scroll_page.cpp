@@ -5,6 +5,7 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/time.h"
 #include "foundation/extensions/scene_object_ext.h"
+#include "foundation/extensions/transform_ext.h"
 #include "ui/paging/package_page.h"
 #include "ui/paging/page_snapping.h"
 #include "ui/scrolling/sprite_scrollable_area.h"
