@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "puzzle/flow/popup_param.h"
+#include "puzzle/screen_names.h"
 
 namespace pinloop {
 
@@ -36,10 +37,10 @@ public:
     virtual void OnClearTimeAttackLevel() {}
     virtual void AbandonTimeAttack() {}
 
-    // The scene manager.
+    // The scene manager, by the names in screen_names.h.
     virtual void ChangeTo(const std::string& /*screen*/) {}
     virtual void ShowPopup(const std::string& /*popup*/) {}
-    // Opens "MessagePopup", in its turn when another popup is opening, and reports the button that closed it.
+    // Opens the message popup, in its turn if another is opening, and reports the button that closed it.
     virtual void ShowMessage(const PopupParam& /*param*/, MessageClosed /*onClose*/) {}
 
     // The store and the platform.

@@ -61,7 +61,7 @@ void Board::OnClearPopupClosed(bool newClear) {
     PuzzleHost& host = PuzzleHost::Get();
     if (newClear) host.ReportScore(Progress::GetClearCount(), kClearCountLeaderboard);
     host.EndStageEvent(true, kStarsForClear);
-    if (host.IsDailyRewardCondition()) host.ShowPopup("DailyRewardPopup");
+    if (host.IsDailyRewardCondition()) host.ShowPopup(screen_name::kDailyRewardPopup);
     host.SetLevelIdx(++levelIdx_);
 
     const bool packIsOver = levelIdx_ > GetPackLength();
@@ -91,7 +91,7 @@ void Board::StartNextPack() {
 }
 
 void Board::LeaveForPackScreen() {
-    PuzzleHost::Get().ChangeTo("PackageScene");
+    PuzzleHost::Get().ChangeTo(screen_name::kPackage);
     levelIdx_ = 1;
 }
 

@@ -18,8 +18,6 @@ enum class EditorRole {
 
 class BoardEditor {
 public:
-    static constexpr const char* kScreenName = "EditorScene";
-
     virtual ~BoardEditor() = default;
 
     // In both roles, in place of the shipped level. With nothing, the board is left empty.

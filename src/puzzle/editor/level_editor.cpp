@@ -73,7 +73,7 @@ std::optional<Level> LevelEditor::ReadLevel(const Board&) {
 
 void LevelEditor::OnLevelDrawn(Board&) { ShowDraft(Recolor::Gradually); }
 
-void LevelEditor::OnPlayTestCleared() { PuzzleHost::Get().ChangeTo(kScreenName); }
+void LevelEditor::OnPlayTestCleared() { PuzzleHost::Get().ChangeTo(screen_name::kEditor); }
 
 bool LevelEditor::RedrawIf(bool changed) {
     if (changed) Redraw();

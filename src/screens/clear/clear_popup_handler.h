@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/math.h"
+#include "puzzle/screen_names.h"
 #include "screens/scenery/shown_popup.h"
 
 namespace pinloop {
@@ -16,7 +17,7 @@ class TextMesh;
 // It is opened with true for a level's first clear, and closes without a result.
 class ClearPopupHandler final : public ShownPopup<ClearPopupHandler> {
 public:
-    static constexpr const char* kName = "ClearPopup";
+    static constexpr const char* kName = screen_name::kClearPopup;
     static constexpr int TEN_LEVEL_REWARD = 1;
     // The upper and the lower place of a button.
     static constexpr std::array<Vec3, 2> buttonSeqs{Vec3{-0.07f, -3.23f, -1}, Vec3{-0.07f, -5.72f, -1}};

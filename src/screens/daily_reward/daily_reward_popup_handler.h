@@ -3,6 +3,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
+#include "puzzle/screen_names.h"
 #include "screens/daily_reward/reward_wheel.h"
 #include "ui/scene/handlers.h"
 
@@ -14,7 +15,7 @@ class SpriteUIItem;
 // starts, so that quitting in mid-spin neither loses them nor buys another spin; the rest is show.
 class DailyRewardPopupHandler final : public Component, public IPopupWnd {
 public:
-    static constexpr const char* kName = "DailyRewardPopup";
+    static constexpr const char* kName = screen_name::kDailyRewardPopup;
     // Flights per second.
     static constexpr float THROW_SPEED = 3;
 

@@ -22,8 +22,10 @@
 #include "puzzle/flow/selection.h"
 #include "puzzle/level/palette.h"
 #include "screens/editor/editor_scene_handler.h"
+#include "screens/play/play_scene_handler.h"
 #include "screens/scenery/effects.h"
 #include "screens/store/store_popup_handler.h"
+#include "screens/title/intro_scene_handler.h"
 #include "services/social_login/social_login.h"
 #include "ui/effects/gain_coin.h"
 #include "ui/effects/particle_control.h"
@@ -53,11 +55,11 @@ void EnterFirstScreen() {
     Selection& selection = Selection::Get();
     const int pack = Progress::MostRun(0) == 0 ? 0 : Director::GetMostReachIdx();
     if (pack > 0 && pack == selection.PackCount()) {
-        Scene::ChangeTo("IntroScene");
+        Scene::ChangeTo(IntroSceneHandler::kName);
         ZTSoundHelper::PlayBGM("intro_bgm");
     } else {
         selection.selectPackageIdx = pack;
-        Scene::ChangeTo("PlayScene", Progress::MostRun(pack) + 1);
+        Scene::ChangeTo(PlaySceneHandler::kName, Progress::MostRun(pack) + 1);
     }
 }
 

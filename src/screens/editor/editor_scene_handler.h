@@ -6,7 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/scene_object.h"
-#include "puzzle/board/board_editor.h"
+#include "puzzle/screen_names.h"
 #include "ui/scene/handlers.h"
 
 namespace pinloop {
@@ -19,7 +19,7 @@ class TextMesh;
 
 class EditorSceneHandler final : public Component, public IGameScene {
 public:
-    static constexpr const char* kName = BoardEditor::kScreenName;
+    static constexpr const char* kName = screen_name::kEditor;
     static constexpr int kLevelCount = 100;
 
     static void Describe(TypeInfo& type);

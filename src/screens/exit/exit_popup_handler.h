@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "puzzle/screen_names.h"
 #include "ui/scene/handlers.h"
 
 namespace pinloop {
@@ -12,7 +13,7 @@ class ExitPopupHandler final : public Component, public IPopupWnd {
 public:
     enum class EXIT_RESULT { STAY, QUIT };
 
-    static constexpr const char* kName = "ExitPopup";
+    static constexpr const char* kName = screen_name::kExitPopup;
 
     static void Describe(TypeInfo& type);
 

@@ -5,6 +5,8 @@
 #include "puzzle/flow/selection.h"
 #include "screens/director/director.h"
 #include "screens/levels/level_widget.h"
+#include "screens/packs/package_scene_handler.h"
+#include "screens/play/play_scene_handler.h"
 #include "screens/store/shopping.h"
 #include "screens/store/store_popup_handler.h"
 #include "ui/scene/scene.h"
@@ -59,7 +61,7 @@ void LevelSceneHandler::CalculateScroll() { area->CalculateContentAndVisibleLeng
 
 void LevelSceneHandler::OnLeaveScene() { StorePopupHandler::onChangeItemCount().Remove(this); }
 
-void LevelSceneHandler::OnEscape() { Scene::ChangeTo("PackageScene"); }
+void LevelSceneHandler::OnEscape() { Scene::ChangeTo(PackageSceneHandler::kName); }
 
 void LevelSceneHandler::OnClick(SpriteUIItem& item) {
     Director::LoadWavFile("click");
@@ -69,7 +71,7 @@ void LevelSceneHandler::OnClick(SpriteUIItem& item) {
 
 void LevelSceneHandler::OnClickWidget(LevelWidget& widget, bool open) {
     Director::LoadWavFile("click");
-    if (open) Scene::ChangeTo("PlayScene", widget.Level());
+    if (open) Scene::ChangeTo(PlaySceneHandler::kName, widget.Level());
 }
 
 void LevelSceneHandler::InvalidateCoin() { ShowCoinCount(*txtCoin); }

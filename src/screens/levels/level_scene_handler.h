@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/render/text_mesh.h"
+#include "puzzle/screen_names.h"
 #include "screens/packs/packs.h"
 #include "ui/scene/handlers.h"
 
@@ -15,7 +16,7 @@ class SpriteUIItem;
 
 class LevelSceneHandler final : public Component, public IGameScene {
 public:
-    static constexpr const char* kName = "LevelScene";
+    static constexpr const char* kName = screen_name::kLevel;
     static constexpr const char* kSlotTemplate = "obj/LevelSlot";
     static constexpr int SIZE_X = 5, SIZE_Y = 6, LEVEL_COUNT = SIZE_X * SIZE_Y;
     static_assert(LEVEL_COUNT == kLevelsPerPack);

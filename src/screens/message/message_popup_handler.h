@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "puzzle/flow/popup_param.h"
+#include "puzzle/screen_names.h"
 #include "screens/scenery/shown_popup.h"
 
 namespace pinloop {
@@ -17,7 +18,7 @@ class TextMesh;
 // It is opened with a `PopupParam`, and closes with the same one, which then names the button.
 class MessagePopupHandler final : public ShownPopup<MessagePopupHandler> {
 public:
-    static constexpr const char* kName = "MessagePopup";
+    static constexpr const char* kName = screen_name::kMessagePopup;
 
     static void Describe(TypeInfo& type);
     // Waits for its turn when another popup is open. `onClose` may be null.

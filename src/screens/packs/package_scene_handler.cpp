@@ -9,13 +9,16 @@
 #include "puzzle/data/data_container.h"
 #include "puzzle/flow/progress.h"
 #include "screens/director/director.h"
+#include "screens/levels/level_scene_handler.h"
 #include "screens/message/message_popup_handler.h"
 #include "screens/packs/btn_daily_challenge.h"
 #include "screens/packs/package_widget.h"
 #include "screens/packs/packs.h"
 #include "screens/packs/time_attack_draw.h"
+#include "screens/play/play_scene_handler.h"
 #include "screens/store/shopping.h"
 #include "screens/store/store_popup_handler.h"
+#include "screens/title/intro_scene_handler.h"
 #include "ui/feedback/button_scaler.h"
 #include "ui/scene/scene.h"
 #include "ui/scrolling/sprite_scrollable_area.h"
@@ -59,7 +62,7 @@ void PackageSceneHandler::ResetTimeAttackInfo() {
 void PackageSceneHandler::StartTimeAttack() {
     if (!HasLevels()) return Scene::ChangeTo(kName);
     ResetTimeAttackInfo();
-    Scene::ChangeTo("PlayScene", Selection::kTimeAttack);
+    Scene::ChangeTo(PlaySceneHandler::kName, Selection::kTimeAttack);
 }
 
 void PackageSceneHandler::Awake() {
@@ -110,7 +113,7 @@ void PackageSceneHandler::OnLeaveScene() {
     StorePopupHandler::onChangeItemCount().Remove(this);
 }
 
-void PackageSceneHandler::OnEscape() { Scene::ChangeTo("IntroScene"); }
+void PackageSceneHandler::OnEscape() { Scene::ChangeTo(IntroSceneHandler::kName); }
 
 void PackageSceneHandler::OnClick(SpriteUIItem& item) {
     Director::LoadWavFile("click");
@@ -157,7 +160,7 @@ void PackageSceneHandler::OnClickWidget(SpriteUIItem& item, bool islock) {
             {.type = POPUP_TYPE::PACKAGE_LOCK, .packIdx = tile, .packName = selection.GetCurrentPackName()},
             Guarded(this, [this](const PopupParam& answer) { OnPackLockAnswered(answer); }));
     } else if (tile != kNoTile) {
-        Scene::ChangeTo("LevelScene");
+        Scene::ChangeTo(LevelSceneHandler::kName);
     } else if (islock) {
         scaler->Deactive();
         MessagePopupHandler::Ask(
@@ -207,7 +210,7 @@ void PackageSceneHandler::OnPackLockAnswered(const PopupParam& answer) {
     OfferRewardVideo("playdemo", [](bool rewarded) {
         if (!rewarded) return;
         Selection::Get().onDemo = true;
-        Scene::ChangeTo("PlayScene", 1);
+        Scene::ChangeTo(PlaySceneHandler::kName, 1);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/text_mesh.h"
 #include "puzzle/flow/popup_param.h"
 #include "puzzle/flow/selection.h"
+#include "puzzle/screen_names.h"
 #include "ui/scene/handlers.h"
 
 namespace pinloop {
@@ -18,7 +19,7 @@ class SpriteUIItem;
 // What is chosen here, and the packs' names, are kept in `Selection`.
 class PackageSceneHandler final : public Component, public IGameScene {
 public:
-    static constexpr const char* kName = "PackageScene";
+    static constexpr const char* kName = screen_name::kPackage;
     static constexpr int COST_UNLOCK_TIME_ATTACK = 30;
     // A touch that travels this many world units is no tap.
     static constexpr float DRAG_DIST = 0.6f;

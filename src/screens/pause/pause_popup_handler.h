@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "puzzle/screen_names.h"
 #include "screens/scenery/shown_popup.h"
 
 namespace pinloop {
@@ -13,7 +14,7 @@ class PausePopupHandler final : public ShownPopup<PausePopupHandler> {
 public:
     enum VIEW_TYPE { ADFREE, RESTORE, LOGO };
 
-    static constexpr const char* kName = "PausePopup";
+    static constexpr const char* kName = screen_name::kPausePopup;
 
     static void Describe(TypeInfo& type);
 

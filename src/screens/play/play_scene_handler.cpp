@@ -17,12 +17,14 @@
 #include "screens/clear/clear_popup_handler.h"
 #include "screens/director/director.h"
 #include "screens/editor/editor_scene_handler.h"
+#include "screens/levels/level_scene_handler.h"
 #include "screens/packs/package_scene_handler.h"
 #include "screens/packs/packs.h"
 #include "screens/pause/pause_popup_handler.h"
 #include "screens/play/hint_finger.h"
 #include "screens/play/time_attack_run.h"
 #include "screens/play/tutorial.h"
+#include "screens/settings/settings_popup_handler.h"
 #include "screens/store/store_popup_handler.h"
 #include "ui/feedback/button_scaler.h"
 #include "ui/items/sprite_ui_item.h"
@@ -64,7 +66,7 @@ std::string LevelTitle(int level) {
 
 void LeaveScreen(bool toPacks) {
     if (IsPlayTest()) return Scene::ChangeTo(EditorSceneHandler::kName);
-    Scene::ChangeTo(toPacks ? PackageSceneHandler::kName : "LevelScene");
+    Scene::ChangeTo(toPacks ? PackageSceneHandler::kName : LevelSceneHandler::kName);
 }
 
 }  // namespace
@@ -233,7 +235,7 @@ void PlaySceneHandler::OnClick(SpriteUIItem& item) {
     } else if (button == "btnShop") {
         Scene::ShowPopup(StorePopupHandler::kName);
     } else if (button == "btnSetting") {
-        Scene::ShowPopup("SettingsPopup");
+        Scene::ShowPopup(SettingsPopupHandler::kName);
     } else if (button == "btnHint") {
         OnClickHint();
     } else if (button == "btnStartPoint") {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
+#include "puzzle/screen_names.h"
 #include "ui/scene/handlers.h"
 
 namespace pinloop {
@@ -22,7 +23,7 @@ class Tutorial;
 // It is entered with the level's number in the selected pack, or with `Selection::kTimeAttack` for a run.
 class PlaySceneHandler final : public Component, public IGameScene {
 public:
-    static constexpr const char* kName = "PlayScene";
+    static constexpr const char* kName = screen_name::kPlay;
     static constexpr int START_LEVEL = 1;
     static constexpr int COST_HINT = 3;
     static constexpr int VIDEO_REWARD = 3;

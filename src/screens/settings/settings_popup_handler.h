@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/scene/scene_object.h"
+#include "puzzle/screen_names.h"
 #include "ui/scene/handlers.h"
 
 namespace pinloop {
@@ -12,7 +13,7 @@ class SpriteUIItem;
 
 class SettingsPopupHandler final : public Component, public IPopupWnd {
 public:
-    static constexpr const char* kName = "SettingsPopup";
+    static constexpr const char* kName = screen_name::kSettingsPopup;
     enum Switch { kSound, kMusic, kNotifications };
 
     static void Describe(TypeInfo& type);

@@ -3,6 +3,7 @@
 
 #include "engine/core/event.h"
 #include "engine/render/text_mesh.h"
+#include "puzzle/screen_names.h"
 #include "screens/scenery/shown_popup.h"
 
 namespace pinloop {
@@ -12,7 +13,7 @@ class SpriteUIItem;
 // An item's button is named "<label>|<catalogue id>".
 class StorePopupHandler final : public ShownPopup<StorePopupHandler> {
 public:
-    static constexpr const char* kName = "StorePopup";
+    static constexpr const char* kName = screen_name::kStorePopup;
     // The id in the name of the free coins' button.
     static constexpr const char* kFreeCoinsId = "reward";
     static constexpr int kFreeCoins = 9;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/text_mesh.h"
+#include "puzzle/screen_names.h"
 #include "ui/scene/handlers.h"
 
 namespace pinloop {
@@ -9,7 +10,7 @@ namespace pinloop {
 // The back key does not close it.
 class StoreUpdatePopupHandler final : public Component, public IPopupWnd {
 public:
-    static constexpr const char* kName = "StoreUpdatePopup";
+    static constexpr const char* kName = screen_name::kStoreUpdatePopup;
     static constexpr const char* APP_NAME = "Pinloop";
 
     static void Describe(TypeInfo& type);

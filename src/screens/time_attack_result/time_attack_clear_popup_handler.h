@@ -1,6 +1,7 @@
 // Ends a time-attack run: it shows the level reached, and closes with a `TIMEATTACK_RESULT`.
 #pragma once
 
+#include "puzzle/screen_names.h"
 #include "screens/scenery/shown_popup.h"
 
 namespace pinloop {
@@ -14,7 +15,7 @@ enum class TIMEATTACK_RESULT { LEAVE, RETRY, CONTINUE };
 // The back key does not close it.
 class TimeAttackClearPopupHandler final : public ShownPopup<TimeAttackClearPopupHandler> {
 public:
-    static constexpr const char* kName = "TimeAttackClearPopup";
+    static constexpr const char* kName = screen_name::kTimeAttackClearPopup;
 
     static void Describe(TypeInfo& type);
 

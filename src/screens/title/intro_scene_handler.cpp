@@ -13,12 +13,16 @@
 #include "platform/social/social_platform_context.h"
 #include "puzzle/data/data_container.h"
 #include "puzzle/flow/pack_prompts.h"
+#include "screens/daily_reward/daily_reward_popup_handler.h"
 #include "screens/director/director.h"
 #include "screens/exit/exit_popup_handler.h"
 #include "screens/packs/package_scene_handler.h"
 #include "screens/packs/packs.h"
+#include "screens/play/play_scene_handler.h"
+#include "screens/settings/settings_popup_handler.h"
 #include "screens/store/shopping.h"
 #include "screens/store/store_popup_handler.h"
+#include "screens/store_update/store_update_popup_handler.h"
 #include "screens/title/game_service_screens.h"
 #include "ui/items/sprite_ui_item.h"
 #include "ui/layout/banner_anchor.h"
@@ -88,9 +92,9 @@ void IntroSceneHandler::OnLeaveScene() { StorePopupHandler::onChangeItemCount().
 void IntroSceneHandler::QueueDuePopups() {
     // The check says yes once a day at most. A slow answer must not break into a level.
     StoreUpdateChecker::IsStoreUpdated(Guarded(this, [this](bool updated) {
-        if (updated && object().activeInHierarchy()) Scene::QueuePopup("StoreUpdatePopup");
+        if (updated && object().activeInHierarchy()) Scene::QueuePopup(StoreUpdatePopupHandler::kName);
     }));
-    if (Director::IsDailyRewardCondition()) Scene::QueuePopup("DailyRewardPopup");
+    if (Director::IsDailyRewardCondition()) Scene::QueuePopup(DailyRewardPopupHandler::kName);
 }
 
 void IntroSceneHandler::SuggestLevel() {
@@ -145,7 +149,7 @@ void IntroSceneHandler::OnClick(SpriteUIItem& item) {
     } else if (button == "btnContact") {
         OpenSupportMail();
     } else if (button == "btnSetting") {
-        Scene::ShowPopup("SettingsPopup");
+        Scene::ShowPopup(SettingsPopupHandler::kName);
     } else if (button == "btnShop") {
         Scene::ShowPopup(StorePopupHandler::kName);
     } else if (button == "abTest") {
@@ -156,7 +160,7 @@ void IntroSceneHandler::OnClick(SpriteUIItem& item) {
 void IntroSceneHandler::StartPlaying() {
     if (SuggestsTimeAttack()) return PackageSceneHandler::StartTimeAttack();
     Selection::Get().selectPackageIdx = near_.pack;
-    Scene::ChangeTo("PlayScene", near_.level + 1);
+    Scene::ChangeTo(PlaySceneHandler::kName, near_.level + 1);
 }
 
 void IntroSceneHandler::SwitchDataSet() {

@@ -3,6 +3,7 @@
 
 #include "engine/render/text_mesh.h"
 #include "puzzle/flow/selection.h"
+#include "puzzle/screen_names.h"
 #include "ui/scene/handlers.h"
 
 namespace pinloop {
@@ -12,7 +13,7 @@ class SpriteUIItem;
 
 class IntroSceneHandler final : public Component, public IGameScene {
 public:
-    static constexpr const char* kName = "IntroScene";
+    static constexpr const char* kName = screen_name::kIntro;
 
     static void Describe(TypeInfo& type);
     // Null until the screen has woken.

@@ -6,6 +6,7 @@
 #include "foundation/diagnostics/debugger.h"
 #include "monetisation/update/store_update_checker.h"
 #include "monetisation/update/store_version.h"
+#include "screens/store_update/store_update_popup_handler.h"
 #include "services/stand_in/stand_in.h"
 #include "ui/scene/scene.h"
 
@@ -58,7 +59,7 @@ Routine GoogleVersionCheck() { return CoAskStore(StoreUpdateHelper::GoogleUrl(),
 Routine AppleVersionCheck() { return CoAskStore(StoreUpdateHelper::AppleUrl(), OnAppleLookup); }
 
 void ShowStoreUpdatePopup() {
-    if (StoreUpdateHelper::IsFirstCheckToday()) Scene::QueuePopup("StoreUpdatePopup");
+    if (StoreUpdateHelper::IsFirstCheckToday()) Scene::QueuePopup(StoreUpdatePopupHandler::kName);
     StoreUpdateHelper::SetPrefs();
 }
 
