@@ -72,10 +72,7 @@ bool StoreUpdateHelper::IsFirstCheckToday() {
     return !lastCheck || Time::LocalNow() - *lastCheck >= std::chrono::days(1);
 }
 
-void StoreUpdateHelper::SetPrefs() {
-    Prefs::SetString(kDayKey, Time::LocalNow().Format(kDayPattern));
-    Prefs::Save();
-}
+void StoreUpdateHelper::SetPrefs() { Prefs::SetStringAndSave(kDayKey, Time::LocalNow().Format(kDayPattern)); }
 
 std::string StoreUpdateHelper::Right(std::string_view value, size_t maxLength) {
     return std::string(value.substr(value.size() - std::min(value.size(), maxLength)));

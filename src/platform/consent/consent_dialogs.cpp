@@ -64,8 +64,7 @@ void ConsentEU::StoreAgreement() {
 
 // Under the older key, which the next reading of the terms flag carries over.
 void ConsentKR::StoreAgreement() {
-    Prefs::SetInt(Platform::KeyOf(Platform::CONSENT_DEPRECATED::ZT_TermsAgree), 1);
-    Prefs::Save();
+    Prefs::SetIntAndSave(Platform::KeyOf(Platform::CONSENT_DEPRECATED::ZT_TermsAgree), 1);
 }
 
 void ConsentTargetingAds::Describe(TypeInfo& type) {

@@ -69,8 +69,7 @@ bool Platform::GetConsentAgree(CONSENT type) { return Prefs::GetString(KeyOf(typ
 
 void Platform::SetConsentAgree(CONSENT type, bool isAgree) {
     PlatformModulesGDPRStateChange(isAgree);
-    Prefs::SetString(KeyOf(type), isAgree ? kAgreed : kRefused);
-    Prefs::Save();
+    Prefs::SetStringAndSave(KeyOf(type), isAgree ? kAgreed : kRefused);
     VELTALight::logEvent(KeyOf(type), {isAgree ? 1 : 0});
     GDPRAgreeAdvertisement::ConsentAgree(isAgree);
 }

@@ -35,8 +35,7 @@ void AnalyticsEvent::RetentionEvent(const std::vector<int>& daysToCheck) {
     const std::string day = std::to_string(days);
     const std::string mark = "RE_D" + day;
     if (Prefs::GetInt(mark) != 0 || !AnalyticsHelper::HasConsent()) return;
-    Prefs::SetInt(mark, 1);
-    Prefs::Save();
+    Prefs::SetIntAndSave(mark, 1);
     LogEvent("fb_d" + day);
     AttributionSdk::TrackEvent("ap_d" + day, {{"ap_d" + day, "1"}});
 }

@@ -53,8 +53,7 @@ void Enqueue(const std::string& entry) {
     std::string queue = Prefs::GetString(kQueueKey);
     if (queue.starts_with(kEntryEnd)) queue.erase(0, 1);
     if (std::count(queue.begin(), queue.end(), kEntryEnd) >= kMaxQueuedEntries) return;
-    Prefs::SetString(kQueueKey, queue + entry + kEntryEnd);
-    Prefs::Save();
+    Prefs::SetStringAndSave(kQueueKey, queue + entry + kEntryEnd);
 }
 
 }  // namespace

@@ -78,8 +78,7 @@ std::string NativeInterface::StaticAdvertiserIdentifier() {
     if (Prefs::HasKey(kDeviceIdKey)) return Prefs::GetString(kDeviceIdKey);
     std::string id = NativeBridge::Get().AdvertiserIdentifier();
     if (id == NativeBridge::kNoIdentifier) id = Profile::GenerateId();
-    Prefs::SetString(kDeviceIdKey, id);
-    Prefs::Save();
+    Prefs::SetStringAndSave(kDeviceIdKey, id);
     return id;
 }
 

@@ -17,10 +17,7 @@ using Callback = SocialInfoReporter::Callback;
 constexpr const char* kKeptScorePrefix = "sync_lb_";
 constexpr const char* kKeptProgressPrefix = "sync_ac_";
 
-void Keep(const std::string& keptKey, float value) {
-    Prefs::SetFloat(keptKey, value);
-    Prefs::Save();
-}
+void Keep(const std::string& keptKey, float value) { Prefs::SetFloatAndSave(keptKey, value); }
 
 // `send` hands the report to the service; `value` is kept under `keptKey` unless that succeeds.
 void Deliver(const std::string& keptKey, float value, const std::function<void(GameService::Done)>& send,
