@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/backend/backend.h"
+#include "engine/render/draw_list.h"
 
 namespace pinloop {
 
@@ -26,15 +27,28 @@ public:
     Bitmap Capture(const DrawList& list) override;
 
 private:
-    using Page = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
+    using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
+    // A page is filled from the top, so its texture holds only the rows written so far, and grows on the
+    // graphics device when a lower one is written.
+    struct Page {
+        Texture texture;
+        Vec2i size;
+        int rows;
+    };
 
-    Page NewPage(Vec2i size, SDL_TextureAccess access) const;
-    void Draw(const DrawList& list, Vec2i offset, uint8_t backgroundAlpha) const;
+    Texture NewTexture(Vec2i size, SDL_TextureAccess access) const;
+    void Grow(Page& page, int rows);
+    // The vertices with each page's fractions turned into fractions of the rows that its texture holds.
+    const std::vector<DrawList::Vertex>& InTextures(const DrawList& list);
+    void Draw(const DrawList& list, Vec2i offset, uint8_t backgroundAlpha);
 
     const WindowState& state_;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
+    const bool canGrow_;
     std::map<int, Page> pages_;
     int lastPage_ = 0;
+    std::vector<DrawList::Vertex> inTextures_;
+    std::vector<bool> moved_;
 };
 
 }  // namespace pinloop
