@@ -41,6 +41,16 @@ TEST_F(SoundTest, TheSettingsListEveryClipThatIsBuilt) {
                 testing::UnorderedElementsAreArray(Resources::List("sounds")));
 }
 
+TEST_F(SoundTest, AClipIsReadWhenItFirstPlays) {
+    const auto holders = [] { return Resources::LoadSound(kMusic).use_count(); };
+    ZTSound::Instance().Initialize();
+    Resources::UnloadUnused();
+    // The cache's and this one.
+    EXPECT_EQ(holders(), 2);
+    StartMusic();
+    EXPECT_GT(holders(), 2);
+}
+
 TEST_F(SoundTest, EffectsOverlapUpToTheirLimitAndReuseFinishedPlayers) {
     ZTSoundHelper::SetMaxChannelForClip("gain", 3);
     for (int i = 0; i < 4; ++i) ZTSoundHelper::Play("gain");

@@ -32,6 +32,13 @@ std::optional<std::string> Read(const std::string& relativePath) {
     return std::nullopt;
 }
 
+bool Exists(const std::string& relativePath) {
+    return StaysInside(relativePath) && std::ranges::any_of(Folders(), [&](const fs::path& folder) {
+               std::error_code unreadable;
+               return fs::is_regular_file(folder / relativePath, unreadable);
+           });
+}
+
 template <class Asset, class Decode>
 Asset LoadOnce(ByName<Asset>& cache, std::string_view name, std::string_view folder,
                std::string_view extension, Decode decode) {
@@ -61,6 +68,8 @@ const ByName<PictureRef>& Resources::LoadedPictures() { return State<Library>().
 AudioClipRef Resources::LoadSound(std::string_view name) {
     return LoadOnce(State<Library>().sounds, name, "sounds", "wav", AudioClip::FromWave);
 }
+
+bool Resources::HasSound(std::string_view name) { return Exists(fmt::format("sounds/{}.wav", name)); }
 
 std::vector<std::string> Resources::List(std::string_view folder) {
     if (!StaysInside(folder)) return {};

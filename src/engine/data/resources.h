@@ -25,6 +25,8 @@ public:
     static const std::map<std::string, PictureRef, std::less<>>& LoadedPictures();
     // sounds/<name>.wav, likewise.
     static AudioClipRef LoadSound(std::string_view name);
+    // Whether there is such a file, which is cheaper to learn than its samples.
+    static bool HasSound(std::string_view name);
     // The names of the files in a resource folder, without extensions, sorted.
     static std::vector<std::string> List(std::string_view folder);
     // The folder that designers edit.

@@ -17,7 +17,7 @@ TweenId FadeId(int channel) { return fmt::format("BGM_Fade_{}", channel); }
 
 }  // namespace
 
-ZTSound::ClipInfo::ClipInfo(AudioClipRef clip, int max) : clip_(std::move(clip)) { SetMaxChannel(max); }
+ZTSound::ClipInfo::ClipInfo(std::string name, int max) : name_(std::move(name)) { SetMaxChannel(max); }
 
 void ZTSound::ClipInfo::SetMaxChannel(int max) {
     maxCnt_ = max;
@@ -26,7 +26,7 @@ void ZTSound::ClipInfo::SetMaxChannel(int max) {
 
 AudioSource& ZTSound::ClipInfo::GetPlayer(size_t index) {
     while (sources_.size() <= index) {
-        sources_.emplace_back(CreateAudioSource(fmt::format("{}_{}", clip_->name, sources_.size())));
+        sources_.emplace_back(CreateAudioSource(fmt::format("{}_{}", name_, sources_.size())));
     }
     return *sources_[index];
 }
@@ -43,7 +43,7 @@ bool ZTSound::ClipInfo::Play(float volume, bool loop, float pitch) {
     if (free == sources_.end() && maxCnt_ > 0) {
         if (Instance().warnOnSkip) {
             Log::Warning(fmt::format("ZTSoundHelper : ChannelCount({}) for clip[{}] exceeded. skipping..",
-                                     maxCnt_, clip_->name));
+                                     maxCnt_, name_));
         }
         return false;
     }
@@ -51,7 +51,8 @@ bool ZTSound::ClipInfo::Play(float volume, bool loop, float pitch) {
     return true;
 }
 
-void ZTSound::ClipInfo::PlayClip(AudioSource& player, float volume, bool loop, float pitch) const {
+void ZTSound::ClipInfo::PlayClip(AudioSource& player, float volume, bool loop, float pitch) {
+    if (!clip_) clip_ = Resources::LoadSound(name_);
     player.clip = clip_;
     player.loop = loop;
     player.volume = volume;
@@ -96,8 +97,9 @@ void ZTSound::Initialize() {
     soundParent_ = SceneObject::Create("+ZTSound");
     soundParent_->KeepAcrossScenes();
     for (const std::string& name : audioClips) {
-        AudioClipRef clip = Resources::LoadSound(name);
-        if (clip && !clipDic_.try_emplace(name, std::move(clip), 0).second) {
+        if (!Resources::HasSound(name)) {
+            Log::Error(fmt::format("The resource sounds/{}.wav is missing.", name));
+        } else if (!clipDic_.try_emplace(name, name, 0).second) {
             Log::Error("ZTSound.Initialize - a second clip is named " + name);
         }
     }

@@ -18,10 +18,11 @@ class ZTSound final : public Trackable {
 public:
     static constexpr const char* kSettingsResource = "ZTSoundSettings";
 
-    // One clip with its players.
+    // One clip with its players. Its samples are read when it first plays, so that the sounds of screens
+    // not yet shown take no memory.
     class ClipInfo final {
     public:
-        ClipInfo(AudioClipRef clip, int max);
+        ClipInfo(std::string name, int max);
 
         // 0 or less is unlimited. Players are never removed.
         void SetMaxChannel(int max);
@@ -37,8 +38,9 @@ public:
 
     private:
         static AudioSource& CreateAudioSource(std::string name);
-        void PlayClip(AudioSource& player, float volume, bool loop, float pitch) const;
+        void PlayClip(AudioSource& player, float volume, bool loop, float pitch);
 
+        std::string name_;
         AudioClipRef clip_;
         std::vector<Ref<AudioSource>> sources_;
         int maxCnt_ = 0;
@@ -47,7 +49,7 @@ public:
     static ZTSound& Instance();
 
     ZTSound();
-    // Loads the clips, once.
+    // Finds the clips, once.
     void Initialize();
 
     void Play(std::string_view clipName, float volume, bool loop, float pitch);
