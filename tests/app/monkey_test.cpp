@@ -9,6 +9,7 @@
 #include "app/player.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "foundation/sound/zt_sound.h"
 #include "puzzle/board/board.h"
 #include "puzzle/flow/progress.h"
 #include "support/environment.h"
@@ -44,6 +45,17 @@ protected:
     void Install() {
         if (const int cleared = kHeadStarts[GetParam() % kHeadStarts.size()]) Boot(Cleared(cleared));
         Start(StartGame);
+    }
+
+    // A clip is read when it first plays. Play each one once, silently, so that every measurement holds every
+    // clip, whichever the rounds before it played.
+    static void ReadEveryClip() {
+        ZTSound& sound = ZTSound::Instance();
+        for (const std::string& clip : sound.audioClips) {
+            if (sound.IsPlaying(clip)) continue;
+            sound.Play(clip, 0, false, 1);
+            sound.Stop(clip);
+        }
     }
 
     void PlayRound() {
@@ -100,6 +112,7 @@ protected:
 
     // The atlas starts anew at a new screen size, so that it holds the same at every measurement.
     Footprint MeasureAtRest() {
+        ReadEveryClip();
         Advance(kEffectSeconds);
         backend().drawEveryFrame = true;
         for (const Vec2i& size : {Vec2i{90, 160}, Vec2i{180, 320}}) {
