@@ -5,20 +5,34 @@ set -euo pipefail
 shopt -s inherit_errexit
 
 binary=$(realpath "${1:?usage: $0 BINARY}")
-if [[ -z ${PINLOOP_VIRTUAL_DISPLAY:-} ]]; then
-    PINLOOP_VIRTUAL_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 800x1000x24' "$0" "$binary"
-fi
 
 readonly patience_seconds=120
 designs=$(dirname "$0")/../../resources
 data=$(mktemp -d)
-game='' port='' window=''
+game='' port='' window='' display_server=''
 
 clean_up() {
     if [[ -n $game ]]; then kill -KILL "$game" 2>/dev/null || true; fi
+    if [[ -n $display_server ]]; then kill "$display_server" 2>/dev/null || true; fi
     rm -rf "$data"
 }
 trap clean_up EXIT
+
+# Each script has a virtual display of its own. The server chooses a free number itself and says which once it
+# is ready, so that scripts run side by side never race for one, nor reach another's display.
+start_display() {
+    local number=$data/display
+    Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$number" 2>"$data/display.log" &
+    display_server=$!
+    local deadline=$((SECONDS + patience_seconds))
+    until [[ -s $number ]]; do
+        kill -0 "$display_server" 2>/dev/null || { cat "$data/display.log" >&2; exit 1; }
+        ((SECONDS < deadline)) || { echo "FAILED: the virtual display did not start" >&2; exit 1; }
+        sleep 0.05
+    done
+    export DISPLAY=:$(<"$number")
+}
+start_display
 
 fail() {
     echo "FAILED: $*; the log ends:" >&2
