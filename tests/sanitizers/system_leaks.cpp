@@ -1,4 +1,5 @@
-// Linked into the game in sanitizer builds, so that its leak check reports our leaks and not the system's.
+// Linked into the game and into the tests that open SDL's displays in sanitizer builds, so that their leak
+// check reports our leaks and not the system's.
 
 // SDL unloads the GL driver as it quits, whereupon all that the driver's globals held would count as lost,
 // with no name to suppress it by.
