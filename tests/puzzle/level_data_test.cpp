@@ -113,6 +113,12 @@ TEST(DataBuilderTest, ReadsSplitPackedUnknownAndRepeatedFields) {
     const auto level = Decoded<Data::Level2>("\x18\x01\x20\x09\x18\x02\x90\x03\x07\x1A\x02\x03\x04");
     EXPECT_THAT(level.x, ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(level.y, ElementsAre(9));
+    // A run of single entries that ends in a packed one, then the same list again after another field.
+    const auto runs = Decoded<Data::Level2>("\x18\x05\x18\x06\x1A\x01\x07\x20\x01\x18\x08\x18\x09");
+    EXPECT_THAT(runs.x, ElementsAre(5, 6, 7, 8, 9));
+    EXPECT_THAT(runs.y, ElementsAre(1));
+    EXPECT_ANY_THROW(Decoded<Data::Level2>("\x18\x01\x1D\x00\x00\x00\x00"s));
+    EXPECT_ANY_THROW(Decoded<Data::Level2>("\x18\x01\x18"));
 
     const auto root = Decoded<Data::Root>("\x0A\x05\x0A\x01s\x10\x01\x12\x00\x0A\x02\x10\x02"s);
     EXPECT_EQ(root.gameData->dataString, "s");

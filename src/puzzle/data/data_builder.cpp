@@ -75,26 +75,32 @@ public:
 private:
     explicit Decoder(protozero::data_view bytes) : reader_(bytes) {}
 
-    // The library only asserts the wire type.
+    // The library only asserts the wire type. The check runs for every value: keeping the throw in a function
+    // of its own lets the check be inlined at each read.
     protozero::pbf_reader& Expect(pbf_wire_type type) {
-        if (!reader_.has_wire_type(type)) {
-            throw std::runtime_error("field " + std::to_string(reader_.tag()) + " has the wrong wire type");
-        }
+        if (!reader_.has_wire_type(type)) [[unlikely]]
+            FailWrongWireType(reader_.tag());
         return reader_;
+    }
+    [[noreturn, gnu::noinline]] static void FailWrongWireType(uint32_t number) {
+        throw std::runtime_error("field " + std::to_string(number) + " has the wrong wire type");
     }
     protozero::data_view ReadBytes() { return Expect(pbf_wire_type::length_delimited).get_view(); }
 
-    // Makes room for a whole run of entries at its first one.
-    template <class T>
-    void ReserveRun(std::vector<T>& list) const {
-        if (!list.empty()) return;
+    // How many fields, from this one on, carry the same number and wire type.
+    size_t RunLength() const {
         size_t count = 0;
         protozero::pbf_reader ahead = reader_;
         do {
             ahead.skip();
             ++count;
-        } while (ahead.next() && ahead.tag() == reader_.tag());
-        list.reserve(count);
+        } while (ahead.next() && ahead.tag() == reader_.tag() && ahead.wire_type() == reader_.wire_type());
+        return count;
+    }
+    // Makes room for a whole run of entries at its first one.
+    template <class T>
+    void ReserveRun(std::vector<T>& list) const {
+        if (list.empty()) list.reserve(RunLength());
     }
 
     void Read(int& value) { value = Expect(pbf_wire_type::varint).get_int32(); }
@@ -108,8 +114,17 @@ private:
             for (const int packed : reader_.get_packed_int32()) values.push_back(packed);
             return;
         }
-        ReserveRun(values);
+        // The writer gives every entry a field of its own, tens of thousands in the shipped levels: reading
+        // the whole run here spares each entry the search through the message's fields. Counting the run
+        // first lets the loop step on without peeking at the next field, which would copy the reader each
+        // time.
+        const size_t count = RunLength();
+        if (values.empty()) values.reserve(count);
         Read(values.emplace_back());
+        for (size_t entry = 1; entry < count; ++entry) {
+            reader_.next();
+            Read(values.emplace_back());
+        }
     }
     template <Message T>
     void Read(std::optional<T>& message) {
