@@ -9,7 +9,7 @@ namespace {
 template <class OnHit>
 void CastAt(const SceneObject& object, Vec3 origin, float maxDistance, OnHit& onHit) {
     for (const auto& component : std::span(object.components()).subspan(1)) {
-        auto* collider = dynamic_cast<Collider*>(component.get());
+        Collider* collider = component->AsCollider();
         const auto depth =
             collider && collider->isActiveAndEnabled() ? collider->EntryDepth(origin) : std::nullopt;
         if (depth && *depth >= origin.z && *depth - origin.z <= maxDistance) {

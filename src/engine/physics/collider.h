@@ -12,6 +12,7 @@ class View;
 
 class Collider : public Component {
 public:
+    Collider* AsCollider() final { return this; }
     virtual Bounds bounds() const = 0;
     // The world z at which a ray along +z through `point` enters the shape, if it does.
     virtual std::optional<float> EntryDepth(Vec2 point) const = 0;

@@ -11,6 +11,7 @@
 
 namespace pinloop {
 
+class Collider;
 class Gui;
 class Renderer;
 class SceneObject;
@@ -47,6 +48,8 @@ public:
     const TypeInfo& type() const { return *type_; }
     // Drawing asks this of every component in every frame, for which `dynamic_cast` is too slow.
     virtual const Renderer* AsRenderer() const { return nullptr; }
+    // Every ray cast asks the same of each component that the view shows.
+    virtual Collider* AsCollider() { return nullptr; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
