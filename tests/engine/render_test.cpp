@@ -73,6 +73,25 @@ TEST_F(RenderTest, AnUnchangedFrameIsNotShownAgain) {
     EXPECT_EQ(framesShown(), 1);
 }
 
+// A line keeps its mesh between frames, so every change to what the mesh is made of must show.
+TEST_F(RenderTest, ALineShowsEachChangeOfItsPointsWidthAndColour) {
+    const Color empty = ColorAt({0, 3});
+    auto& line = root.AddChild("line").AddComponent<LineRenderer>();
+    line.points = {{-4, 0, 0}, {4, 0, 0}};
+    line.startWidth = line.endWidth = 1;
+    EXPECT_EQ(ColorAt({0, 0}), Colors::kWhite);
+
+    line.points = {{-4, 3, 0}, {4, 3, 0}};
+    EXPECT_EQ(ColorAt({0, 0}), empty);
+    EXPECT_EQ(ColorAt({0, 3}), Colors::kWhite);
+    line.startColor = line.endColor = Colors::kRed;
+    EXPECT_EQ(ColorAt({0, 3}), Colors::kRed);
+    line.startWidth = line.endWidth = 4;
+    EXPECT_EQ(ColorAt({0, 4.5f}), Colors::kRed);
+    line.points.back().y = -3;
+    EXPECT_EQ(ColorAt({3, 3}), empty);
+}
+
 TEST_F(RenderTest, ACameraRendersIntoATextureTheRightWayUp) {
     AddSquare(root, Colors::kRed, {0, 9.5f, 0}).SetSize({12, 10});
     const auto texture = std::make_shared<Texture>(4, 8);

@@ -1,5 +1,7 @@
 #include "engine/render/line_renderer.h"
 
+#include <algorithm>
+
 #include "engine/render/painter.h"
 #include "engine/runtime/time.h"
 
@@ -34,6 +36,14 @@ Bounds Around(std::span<const Vec3> points, float width) {
 }  // namespace
 
 void Ribbon::BuildRibbon(std::span<const Vec3> points, float repeatLength) const {
+    const Look look{repeatLength, startWidth, endWidth, startColor, endColor};
+    if (builtLook_ == look && std::ranges::equal(builtPoints_, points)) return;
+    Rebuild(points, repeatLength);
+    builtLook_ = look;
+    builtPoints_.assign(points.begin(), points.end());
+}
+
+void Ribbon::Rebuild(std::span<const Vec3> points, float repeatLength) const {
     mesh_.Clear();
     float total = 0;
     for (size_t i = 1; i < points.size(); ++i) total += Length(points[i - 1], points[i]);

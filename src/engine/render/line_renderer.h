@@ -1,6 +1,7 @@
 // Ribbons along a row of points: fixed lines, and trails behind a moving object.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/renderer.h"
@@ -17,10 +18,27 @@ public:
     PictureRef picture;
 
 protected:
-    // With a `repeatLength` of 0 the picture is stretched over the whole ribbon.
+    // With a `repeatLength` of 0 the picture is stretched over the whole ribbon. Does nothing while the
+    // points and the look are those the mesh was last built from.
     void BuildRibbon(std::span<const Vec3> points, float repeatLength) const;
 
     mutable Mesh mesh_;
+
+private:
+    // Everything but the points that the mesh depends on.
+    struct Look {
+        float repeatLength = 0;
+        float startWidth = 0, endWidth = 0;
+        Color startColor, endColor;
+        bool operator==(const Look&) const = default;
+    };
+
+    void Rebuild(std::span<const Vec3> points, float repeatLength) const;
+
+    // Most lines stand still, and building their meshes anew in every frame was much of the cost of drawing
+    // a level.
+    mutable std::vector<Vec3> builtPoints_;
+    mutable std::optional<Look> builtLook_;
 };
 
 // The picture repeats, in its own proportions while `textureScale` is 1.
