@@ -32,6 +32,11 @@ constexpr RibbonLook kFirstClear{"rewards/ribbon_clear", "Clear!"},
 
 void Close() { Scene::ClosePopup(ClearPopupHandler::kName); }
 
+void PayCoins(int coins) {
+    Wallet::Gain(Wallet::kCoin, coins);
+    Wallet::Save();
+}
+
 }  // namespace
 
 void ClearPopupHandler::Describe(TypeInfo& type) {
@@ -45,6 +50,8 @@ void ClearPopupHandler::OnShow(const Any& param) {
     const int level = PlaySceneHandler::Instance()->levelIdx();
     isTenLevel_ = MilestoneGauge::IsMilestone(level);
     onClickReward_ = false;
+    coinsInFlight_ = 0;
+    if (newClear && isTenLevel_) PayMilestone();
 
     Director::LoadWavFile("clear_bgm");
     InvalidateCoin();
@@ -101,7 +108,14 @@ Routine ClearPopupHandler::CoFirstClear(int level) {
     co_await gauge->CoFill(level);
     if (!isTenLevel_) co_return;
     co_await gauge->CoLiftCoin();
-    FlyCoins(gauge->coin->transform(), TEN_LEVEL_REWARD, [this] { OfferButtons(); });
+    FlyCoins(
+        gauge->coin->transform(), TEN_LEVEL_REWARD, [this] { coinsInFlight_ = 0; },
+        [this] { OfferButtons(); });
+}
+
+void ClearPopupHandler::PayMilestone() {
+    PayCoins(TEN_LEVEL_REWARD);
+    coinsInFlight_ = TEN_LEVEL_REWARD;
 }
 
 void ClearPopupHandler::OfferButtons() {
@@ -131,8 +145,9 @@ void ClearPopupHandler::PlayRewardVideo() {
 void ClearPopupHandler::OnRewardVideoClosed(bool rewarded) {
     HideButtons();
     if (!rewarded) return Close();
-    FlyCoins(btnReward->transform(), isTenLevel_ ? TEN_LEVEL_REWARD : kVideoReward,
-             [this] { StartRoutine(CoCloseSoon()); });
+    const int coins = isTenLevel_ ? TEN_LEVEL_REWARD : kVideoReward;
+    FlyCoins(
+        btnReward->transform(), coins, [coins] { PayCoins(coins); }, [this] { StartRoutine(CoCloseSoon()); });
 }
 
 Routine ClearPopupHandler::CoCloseSoon() {
@@ -140,19 +155,20 @@ Routine ClearPopupHandler::CoCloseSoon() {
     Close();
 }
 
-void ClearPopupHandler::FlyCoins(const Transform& source, int coins, Action onPaid) {
-    const auto pay = [this, coins, onPaid = std::move(onPaid)] {
-        Wallet::Gain(Wallet::kCoin, coins);
-        Wallet::Save();
+void ClearPopupHandler::FlyCoins(const Transform& source, int coins, Action onLanded, Action then) {
+    const auto land = [this, coins, onLanded = std::move(onLanded), then = std::move(then)] {
+        onLanded();
         Director::ActiveCoinGain("+" + std::to_string(coins), kCoinTextOffset, kCoinTextSpeed, *targetTr);
         Director::LoadWavFile("gain");
         PlaySceneHandler::Instance()->InvalidateCoin();
         InvalidateCoin();
-        if (iShow()) onPaid();
+        if (iShow()) then();
     };
-    Director::ActiveStarParticle(source.position(), targetTr->position(), kStarSpeed, Guarded(this, pay));
+    Director::ActiveStarParticle(source.position(), targetTr->position(), kStarSpeed, Guarded(this, land));
 }
 
-void ClearPopupHandler::InvalidateCoin() { ShowCoinCount(*txtCoin); }
+void ClearPopupHandler::InvalidateCoin() {
+    txtCoin->SetText(std::to_string(Wallet::GetItemCount(Wallet::kCoin) - coinsInFlight_));
+}
 
 }  // namespace pinloop

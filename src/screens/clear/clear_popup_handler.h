@@ -14,7 +14,9 @@ class Sprite;
 class SpriteUIItem;
 class TextMesh;
 
-// It is opened with true for a level's first clear, and closes without a result.
+// It is opened with true for a level's first clear, and closes without a result. A new milestone's coin is
+// paid and saved as the popup opens, just after the clear itself, so that closing or quitting early cannot
+// lose it; its rise and flight only show it.
 class ClearPopupHandler final : public ShownPopup<ClearPopupHandler> {
 public:
     static constexpr const char* kName = screen_name::kClearPopup;
@@ -54,11 +56,15 @@ private:
     void PlayRewardVideo();
     void OnRewardVideoClosed(bool rewarded);
     Routine CoCloseSoon();
-    // `onPaid` is left out when the popup has closed meanwhile; the coins are not.
-    void FlyCoins(const Transform& source, int coins, Action onPaid);
+    void PayMilestone();
+    // `onLanded` runs as they land; `then` follows once the labels show them, unless the popup has closed
+    // meanwhile.
+    void FlyCoins(const Transform& source, int coins, Action onLanded, Action then);
     void InvalidateCoin();
 
     bool isTenLevel_ = false;
+    // Paid, but still on their way to the label.
+    int coinsInFlight_ = 0;
     bool onClickReward_ = false;
     RoutineHandle showNext_;
 };

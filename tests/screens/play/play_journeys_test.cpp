@@ -1,3 +1,4 @@
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "monetisation/store/tillbox.h"
 #include "puzzle/flow/progress.h"
@@ -174,6 +175,61 @@ TEST_F(PlayJourney, ACrashUnderTheClearPopupKeepsTheLevelWithItsCoin) {
     EXPECT_EQ(TextOf("txtLevel"), "Aries 11");
     EXPECT_EQ(Coins(), 10);
 }
+
+// The steps on the way of a new milestone's coin.
+enum class CoinStep { kGauge, kRise, kFlight, kLanded };
+
+// The step at which the player leaves the coin's popup, and how.
+struct MilestoneExit {
+    const char* name;
+    CoinStep step;
+    bool crash;
+};
+
+void PrintTo(const MilestoneExit& exit, std::ostream* out) { *out << exit.name; }
+
+class MilestoneCoin : public PlayTest, public testing::WithParamInterface<MilestoneExit> {
+protected:
+    static bool Reached(CoinStep step) {
+        const float coinAlpha = Part("milestoneCoin").GetComponent<Sprite>()->color.a;
+        switch (step) {
+            case CoinStep::kGauge: return TextOf("txtProgress") == "9/10";
+            case CoinStep::kRise: return coinAlpha > 0 && coinAlpha < 1;
+            // The star has left the faded coin, and has yet to land.
+            case CoinStep::kFlight: return coinAlpha <= 0 && TextOf("txtCoin") == "9";
+            case CoinStep::kLanded: return TextOf("txtCoin") == "10";
+        }
+        return false;
+    }
+};
+
+TEST_P(MilestoneCoin, IsPaidOnceWhereverThePopupIsLeft) {
+    BootAfter(9);
+    ClearLevel();
+    const CoinStep step = GetParam().step;
+    ASSERT_TRUE(StepUntil([step] { return Reached(step); }));
+    if (GetParam().crash) {
+        CrashAndRestart();
+    } else {
+        PressBack();
+        Await("");
+        Advance(2);
+        EXPECT_EQ(TextOf("txtCoin"), "10");
+        EXPECT_EQ(Coins(), 10);
+        CrashAndRestart();
+    }
+    Settle();
+    EXPECT_EQ(TextOf("txtLevel"), "Aries 11");
+    EXPECT_EQ(Coins(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, MilestoneCoin,
+                         testing::Values(MilestoneExit{"Gauge", CoinStep::kGauge, false},
+                                         MilestoneExit{"GaugeByCrash", CoinStep::kGauge, true},
+                                         MilestoneExit{"Rise", CoinStep::kRise, false},
+                                         MilestoneExit{"Flight", CoinStep::kFlight, false},
+                                         MilestoneExit{"Landed", CoinStep::kLanded, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlayJourney, APackClearAsksForARatingAndGoesOnToTheNextPack) {
     Boot(Cleared(89));
