@@ -1,6 +1,9 @@
+#include <future>
+
 #include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "foundation/tasks/task_manager.h"
+#include "monetisation/update/store_update_checker.h"
 #include "puzzle/flow/selection.h"
 #include "screens/menu_test.h"
 #include "screens/title/level_exporter.h"
@@ -140,6 +143,29 @@ TEST_F(TitleTest, ANewVersionIsOfferedOnceADay) {
         EXPECT_EQ(PopupName(), nextDay ? "StoreUpdatePopup" : "");
     }
     Click("btnClose");
+    EXPECT_EQ(PopupName(), "");
+}
+
+TEST_F(TitleTest, AStoreAnswerThatComesAfterThePlayerHasLeftWaitsForTheTitle) {
+    std::promise<void> answer;
+    const std::shared_future<void> answered = answer.get_future();
+    const LoopbackServer store([answered](const std::string&) {
+        answered.wait_for(std::chrono::seconds(5));
+        return LoopbackServer::Reply{"Current Version 9.0.19"};
+    });
+    settings["host.googleStore"] = store.url();
+    BootInto("IntroScene");
+    Click("btnPackages");
+    answer.set_value();
+    ASSERT_TRUE(PumpUntil([] { return !Prefs::GetString(StoreUpdateHelper::kDayKey).empty(); }));
+    Settle();
+    EXPECT_EQ(PopupName(), "");
+
+    Click("btnBack");
+    ASSERT_EQ(PopupName(), "StoreUpdatePopup");
+    Click("btnClose");
+    Click("btnPackages");
+    Click("btnBack");
     EXPECT_EQ(PopupName(), "");
 }
 

@@ -48,6 +48,8 @@ std::optional<LevelAddress> FindUnfinishedLevel() {
     return std::nullopt;
 }
 
+std::string Today() { return Time::LocalNow().Format(StoreUpdateHelper::kDayPattern); }
+
 }  // namespace
 
 void IntroSceneHandler::Describe(TypeInfo& type) {
@@ -90,11 +92,21 @@ void IntroSceneHandler::OnEnterScene(const Any&) {
 void IntroSceneHandler::OnLeaveScene() { StorePopupHandler::onChangeItemCount().Remove(this); }
 
 void IntroSceneHandler::QueueDuePopups() {
-    // The check says yes once a day at most. A slow answer must not break into a level.
+    if (std::exchange(updateDueOn_, {}) == Today()) Scene::QueuePopup(StoreUpdatePopupHandler::kName);
     StoreUpdateChecker::IsStoreUpdated(Guarded(this, [this](bool updated) {
-        if (updated && object().activeInHierarchy()) Scene::QueuePopup(StoreUpdatePopupHandler::kName);
+        if (updated) OfferUpdate();
     }));
     if (Director::IsDailyRewardCondition()) Scene::QueuePopup(DailyRewardPopupHandler::kName);
+}
+
+// The check says yes once a day at most, and has marked the day by now. A slow answer must not break into a
+// level, so it waits for the title's next entry that day.
+void IntroSceneHandler::OfferUpdate() {
+    if (object().activeInHierarchy()) {
+        Scene::QueuePopup(StoreUpdatePopupHandler::kName);
+    } else {
+        updateDueOn_ = Today();
+    }
 }
 
 void IntroSceneHandler::SuggestLevel() {

@@ -1,6 +1,8 @@
 // The title screen: continues where the player left off, and leads to everything else.
 #pragma once
 
+#include <string>
+
 #include "engine/render/text_mesh.h"
 #include "puzzle/flow/selection.h"
 #include "puzzle/screen_names.h"
@@ -46,6 +48,7 @@ private:
     void OnClick(SpriteUIItem& item);
 
     void QueueDuePopups();
+    void OfferUpdate();
     void SuggestLevel();
     void InvalidateShadow(bool newPlayer);
     void InvalidateAB();
@@ -56,6 +59,8 @@ private:
 
     // Where the start button leads.
     LevelAddress near_;
+    // The day on which the store's answer came after the player had left; empty when none waits.
+    std::string updateDueOn_;
 };
 
 }  // namespace pinloop
