@@ -190,6 +190,22 @@ TEST_F(EngineSceneChangeTest, DropsThePopupsAndEntersTheNewScene) {
     ExpectPlayable();
 }
 
+TEST_F(EngineSceneChangeTest, TheDroppedPopupsTakeNoTouchWhileTheOldSceneStays) {
+    Scene::ShowPopup("A");
+    Scene::ShowPopup("B");
+    Settle();
+    ASSERT_TRUE(Clicks("B"));
+
+    // One finger is down on the top popup's button as the popups are dropped, the next comes after.
+    Press(ScreenPointOf(Object("B/panel/button")));
+    Scene::ChangeEngineScene("Other", "Play");
+    Release();
+    Step(2);
+    EXPECT_THAT(Heard::Take(), testing::Not(testing::Contains("B click")));
+    EXPECT_FALSE(Clicks("B"));
+    EXPECT_TRUE(EngineScenes::IsLoaded("Main") && IsShown("B"));
+}
+
 TEST_F(EngineSceneChangeTest, PassesThroughALoadingScene) {
     Scene::ChangeEngineScene("Main", "Play", {}, "Between");
     Advance(1);

@@ -185,6 +185,10 @@ void Scene::ClearPopupStack() {
     std::string text = "UnClosed Popup!";
     for (auto item = stack.rbegin(); item != stack.rend(); ++item) text += " " + item->request.name;
     Debugger::Assert(stack.empty(), text);
+    // Nobody can close them now, and they stay until their engine scene goes: curtained, they take no touch.
+    for (const PopupItem& item : stack) {
+        if (item.hasShown && item.request.popup) SetCurtain(item.request.popup.get(), true);
+    }
     stack.clear();
 }
 
