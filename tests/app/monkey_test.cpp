@@ -27,7 +27,8 @@ constexpr int kPooledObjects = 60, kCachedBytes = 1 << 20;
 constexpr std::array kHeadStarts{0, 28, 88, 357, 59, 360, 119};
 
 // What the game is meant to log as an error while a service fails.
-constexpr std::array kServiceErrors{"the back-end's dependencies are unresolved"};
+constexpr std::array kServiceErrors{"the back-end's dependencies are unresolved",
+                                    "The rotation lock could not be read."};
 // Any run may see this one: a touch can come before the back-end has answered.
 constexpr std::string_view kEarlyEventError = "cannot use the back-end and drops";
 

@@ -13,6 +13,8 @@ class OrientationTest : public SceneStage {
 protected:
     OrientationTest() {
         Enter("Title");
+        // A phone that may turn.
+        Settings::Set("device.rotationLock", false);
         camera.object().tag = Camera::kMainTag;
         camera.object().AddComponent<OrientationObserver>();
         Step(3);

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/engine_scenes.h"
+#include "engine/scene/world.h"
 #include "foundation/sound/sound_manager.h"
 #include "screens/boot/boot_handlers.h"
 #include "screens/clear/clear_layout.h"
@@ -24,12 +25,23 @@
 #include "screens/time_attack_result/time_attack_result_layout.h"
 #include "screens/title/intro_scene_layout.h"
 #include "ui/layout/member.h"
+#include "ui/orientation/orientation_observer.h"
 
 namespace pinloop {
 namespace {
 
+// It follows the screen for the whole run. It needs a main camera when it wakes, so it comes after the sky;
+// it turns that camera between the design resolution that the game is drawn for and the same on its side.
+void AddOrientationObserver() {
+    if (World::FindComponent<OrientationObserver>()) return;
+    SceneObject& holder = SceneObject::Create("OrientationObserver");
+    holder.KeepAcrossScenes();
+    holder.AddComponent<OrientationObserver>(kDesignResolution);
+}
+
 void BuildBootScene() {
     AddNightSky();
+    AddOrientationObserver();
     SceneObject::Create("EmptyScene").AddComponent<EmptyScene>();
 }
 

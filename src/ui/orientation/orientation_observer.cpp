@@ -11,12 +11,10 @@ namespace {
 
 using enum ScreenOrientation;
 
-constexpr Vec2 kPortraitDesign{640, 960};
-constexpr Vec2 kLandscapeDesign{960, 640};
-
 struct Observed {
     ScreenOrientation orientation = Unknown;
     bool androidLock = false;
+    Vec2 portraitDesign = OrientationObserver::kPortraitDesign;
     Event<ScreenOrientation> onChange;
 };
 
@@ -58,11 +56,13 @@ void OrientationObserver::UpdateCamResolution(ScreenOrientation ori) {
     auto* camera = dynamic_cast<SpriteCamera*>(main);
     if (!camera) return;
     if (camera->inheritFrom) camera = camera->inheritFrom.get();
-    if (ori == Portrait) camera->nativeResolution = kPortraitDesign;
-    if (ori == LandscapeLeft) camera->nativeResolution = kLandscapeDesign;
+    const Vec2 portrait = State<Observed>().portraitDesign;
+    if (ori == Portrait) camera->nativeResolution = portrait;
+    if (ori == LandscapeLeft) camera->nativeResolution = {portrait.y, portrait.x};
 }
 
 void OrientationObserver::Awake() {
+    State<Observed>().portraitDesign = portraitDesign_;
     State<Observed>().orientation = Screen::Orientation();
     UpdateCamResolution(Orientation());
     FollowDeviceLock();

@@ -9,7 +9,12 @@ namespace pinloop {
 
 class OrientationObserver final : public Component {
 public:
+    // The main camera's design resolution in portrait; landscape turns it on its side.
+    static constexpr Vec2 kPortraitDesign{640, 960};
+
     static void Describe(TypeInfo& type);
+
+    explicit OrientationObserver(Vec2 portraitDesign = kPortraitDesign) : portraitDesign_(portraitDesign) {}
 
     // Portrait or LandscapeLeft from the observer's first frame on. It changes before the screen has turned.
     static ScreenOrientation Orientation();
@@ -31,6 +36,8 @@ private:
     void FollowDeviceLock();
     void SetOrientation(ScreenOrientation orientation);
     Routine CoAnnounceWhenTurned(ScreenOrientation target);
+
+    Vec2 portraitDesign_;
 };
 
 }  // namespace pinloop

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/data/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/compositor.h"
 #include "engine/runtime/state.h"
 #include "foundation/notifications/alarm.h"
@@ -11,6 +12,7 @@
 #include "screens/boot/game_scenes.h"
 #include "screens/director/level_quality.h"
 #include "screens/play/play_test.h"
+#include "ui/orientation/orientation_observer.h"
 #include "ui/scene/scene.h"
 
 namespace pinloop {
@@ -123,6 +125,29 @@ TEST_F(DirectorTest, TheMainSceneCanBeLoadedAgain) {
     Click("btnPause");
     Back();
     EXPECT_EQ(ScreenName(), "PackageScene");
+}
+
+TEST_F(DirectorTest, TheGameFollowsTheScreenOnlyWhileThePhoneMayTurn) {
+    using enum ScreenOrientation;
+    // The stand-in phone's rotation is locked unless a setting lifts the lock.
+    for (const bool mayTurn : {false, true}) {
+        if (mayTurn) settings["device.rotationLock"] = false;
+        Boot(Cleared(360));
+        EXPECT_EQ(OrientationObserver::Orientation(), Portrait);
+        std::vector<ScreenOrientation> notices;
+        OrientationObserver::onChange().Add(
+            Owner::Nobody(), [&notices](ScreenOrientation turned) { notices.push_back(turned); });
+
+        backend().SetScreenSize({960, 540});
+        Step(3);
+        const ScreenOrientation turned = mayTurn ? LandscapeLeft : Portrait;
+        EXPECT_EQ(OrientationObserver::Orientation(), turned);
+        EXPECT_EQ(notices, mayTurn ? std::vector{turned} : std::vector<ScreenOrientation>{});
+        // The sky is drawn for the game's own design, which only turns on its side.
+        EXPECT_EQ(dynamic_cast<const SpriteCamera&>(*Camera::Main()).nativeResolution,
+                  mayTurn ? Vec2(kDesignResolution.y, kDesignResolution.x) : kDesignResolution);
+        Quit();
+    }
 }
 
 TEST_F(DirectorTest, AStillPlayScreenIsNotDrawnAgain) {
