@@ -81,6 +81,19 @@ TEST_F(TaskManagerTest, ManagedRoutinesStepOnFixedTicksAndSyncOnesAtOnce) {
     EXPECT_EQ(steps, 50);
 }
 
+TEST_F(TaskManagerTest, ARunnerWhoseHostIsGoneDoesNothing) {
+    TaskRunner& runner = TaskRunner::Instance();
+    Object("TaskRunner").Destroy();
+    Step();
+    EXPECT_FALSE(runner.Run(CoCount(1000)));
+    runner.RunManaged(CoCount(1000));
+    runner.PauseManaged();
+    runner.ResumeManaged();
+    runner.Stop();
+    Advance(1);
+    EXPECT_EQ(steps, 0);
+}
+
 TEST_F(TaskManagerTest, AnEnumerableRunsInAllThreeWaysAndEndsWithItsLife) {
     SingleTask atOnce(CoCount(5));
     TaskRunner::RunSync(atOnce);

@@ -93,9 +93,13 @@ void TaskRunner::RunManaged(Routine routine) {
     if (TaskRunnerHost* host = ActivatedHost()) host->StartManaged(std::move(routine));
 }
 
-void TaskRunner::PauseManaged() { host_->paused = true; }
+void TaskRunner::PauseManaged() {
+    if (host_) host_->paused = true;
+}
 
-void TaskRunner::ResumeManaged() { host_->paused = false; }
+void TaskRunner::ResumeManaged() {
+    if (host_) host_->paused = false;
+}
 
 void TaskRunner::Stop() {
     if (host_) State<Scheduler>().Stop(*host_, Scheduler::Scope::All);

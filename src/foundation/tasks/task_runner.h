@@ -40,6 +40,7 @@ public:
     static void RunSync(Enumerable& enumerable) { RunSync(enumerable.GetEnumerator()); }
     void RunManaged(Routine routine);
     void RunManaged(Enumerable& enumerable) { RunManaged(enumerable.GetEnumerator()); }
+    // Without a host they do nothing, as `RunManaged` does.
     void PauseManaged();
     void ResumeManaged();
     // Stops what `Run` started.
