@@ -1,6 +1,7 @@
 #include "foundation/sound/sound.h"
 
 #include "engine/data/resources.h"
+#include "engine/scene/engine_scenes.h"
 #include "foundation/install.h"
 #include "foundation/sound/sound_common.h"
 #include "foundation/sound/sound_manager.h"
@@ -156,6 +157,31 @@ TEST_F(SoundTest, TheOlderFacadeClicksThroughItsTemplate) {
     EXPECT_EQ(Object("+SoundManager").children().size(), 3u);
     Sound::Play("gain");
     EXPECT_EQ(Logged("Can't found audio clip - gain"), 1);
+}
+
+TEST_F(SoundTest, TheOlderFacadeStillClicksAfterTheSceneThatMadeItIsReloaded) {
+    InstallFoundation();
+    EngineScenes::Register("Main", [] {
+        if (!World::FindComponent<SoundManager>())
+            Resources::Instantiate(SoundManager::kTemplate)->KeepAcrossScenes();
+    });
+    // Long enough for the clicks before to end, so that their players are free again.
+    const auto loadMainAndClickTwice = [this] {
+        EngineScenes::Load("Main");
+        Advance(1);
+        ASSERT_TRUE(EngineScenes::IsLoaded("Main"));
+        Sound::Play("click");
+        Sound::Play("click");
+    };
+    loadMainAndClickTwice();
+    loadMainAndClickTwice();
+    EXPECT_THAT(sounds, ElementsAre("click", "click", "click", "click"));
+
+    const SceneObject& manager = SoundManager::Instance().object();
+    const std::vector<AudioSource*> players = World::FindComponents<AudioSource>();
+    // The music channel, then player 1, which effects never reuse, and players 2 and 3: one is reused.
+    EXPECT_EQ(players.size(), 4u);
+    for (const AudioSource* player : players) EXPECT_TRUE(player->object().IsInside(manager));
 }
 
 TEST_F(SoundTest, TheOlderFacadeFadesItsMusicInOverAndOut) {

@@ -34,7 +34,8 @@ void StartClip(AudioSource& player, AudioClipRef clip, bool loop) {
 }  // namespace
 
 void SoundManager::Init() {
-    sounds_ = SceneObject::Create("+SoundManager");
+    // Under the manager, so that the players live as long as it does, also when it is kept across scenes.
+    sounds_ = object().AddChild("+SoundManager");
     if (clips.empty()) {
         Debugger::LogWarning("SoundManager.Awake : no clips");
         return;
