@@ -83,7 +83,7 @@ void Engine::DestroyStates() {
         auto [slot, state] = std::move(states_.back());
         states_.pop_back();
         state.reset();
-        slots_[slot] = nullptr;
+        slots_.Set(slot, nullptr);
     }
     currentEngine = nullptr;
 }
@@ -98,14 +98,14 @@ bool Engine::IsRunning() { return currentEngine != nullptr; }
 void Engine::MakeCurrent() { currentEngine = this; }
 
 void* Engine::StateIn(size_t slot, std::shared_ptr<void> (*create)()) {
-    if (void* state = slots_.at(slot).load(std::memory_order_acquire)) return state;
+    if (void* state = slots_.Find(slot)) return state;
     const std::scoped_lock lock(statesMutex_);
-    if (!slots_[slot]) {
-        std::shared_ptr<void> state = create();
-        slots_[slot] = state.get();
-        states_.emplace_back(slot, std::move(state));
-    }
-    return slots_[slot];
+    if (void* state = slots_.Find(slot)) return state;
+    std::shared_ptr<void> state = create();
+    void* made = state.get();
+    slots_.Set(slot, made);
+    states_.emplace_back(slot, std::move(state));
+    return made;
 }
 
 void Engine::Run() {

@@ -1,7 +1,6 @@
 // The one owner of a running game: its scene, its clock and the state behind every static facade.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
+#include "engine/runtime/state_slots.h"
 
 namespace pinloop {
 
@@ -67,8 +67,6 @@ public:
     void* StateIn(size_t slot, std::shared_ptr<void> (*create)());
 
 private:
-    static constexpr size_t kStateSlots = 512;
-
     void Open();
     void FollowWindow();
     void RunObjects();
@@ -77,7 +75,7 @@ private:
 
     EngineConfig config_;
     std::unique_ptr<Backend> backend_;
-    std::array<std::atomic<void*>, kStateSlots> slots_{};
+    StateSlots slots_;
     std::vector<std::pair<size_t, std::shared_ptr<void>>> states_;
     std::recursive_mutex statesMutex_;
     int targetFrameRate_ = 60;
