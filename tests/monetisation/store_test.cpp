@@ -174,10 +174,16 @@ TEST_F(StoreTest, APurchaseThatACrashInterruptedIsGrantedExactlyOnce) {
     EXPECT_THAT(Events("Tillbox_Buy"), ElementsAre("coin|30|39|initial|recovery|0"));
 }
 
-TEST_F(StoreTest, APurchaseThatCouldNotBeSavedIsNeitherLostNorGrantedTwice) {
+TEST_F(StoreTest, APurchaseThatCouldNotBeSavedIsNeitherLostNorGrantedOrReportedTwice) {
+    const auto revenueReports = [this] {
+        return std::vector{Events("af_purchase", "attribution.jsonl").size(),
+                           Events("business", "business_events.jsonl").size(),
+                           Events("transaction", "business_events.jsonl").size()};
+    };
     Boot();
     for (const bool savedLater : {false, true}) {
         const int before = Coins();
+        std::vector<size_t> reports = revenueReports();
         RefuseSaves(true);
         Buy("coin_small");
         EXPECT_EQ(Coins(), before + 30);
@@ -189,6 +195,8 @@ TEST_F(StoreTest, APurchaseThatCouldNotBeSavedIsNeitherLostNorGrantedTwice) {
         Settle();
         EXPECT_EQ(Coins(), before + 30) << savedLater;
         EXPECT_EQ(ReadFile(dataFolder() / PurchaseLedger::kFileName), "[]");
+        for (size_t& count : reports) ++count;
+        EXPECT_EQ(revenueReports(), reports) << savedLater;
     }
     EXPECT_THAT(results, ElementsAre("success", "success"));
     EXPECT_EQ(Logged("Tillbox.RecoverPurchase"), 1);

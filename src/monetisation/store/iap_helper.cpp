@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/data/prefs.h"
 #include "foundation/diagnostics/debugger.h"
+#include "monetisation/store/revenue_report.h"
 #include "monetisation/store/tillbox.h"
 #include "monetisation/store/tillbox_context.h"
 #include "monetisation/wallet/wallet.h"
@@ -59,16 +60,53 @@ void ReportTransaction(const Product& product) {
                     id, product.localizedPrice, product.isoCurrencyCode, product.transactionID));
 }
 
+std::vector<std::string> RememberedTransactions(const char* key) {
+    std::vector<std::string> remembered = Split(Prefs::GetString(key), '\n');
+    std::erase(remembered, "");
+    return remembered;
+}
+
+bool IsRemembered(const std::vector<std::string>& remembered, const std::string& transactionId) {
+    return std::ranges::count(remembered, transactionId) > 0;
+}
+
+// The newest first.
+std::string WithNewest(std::vector<std::string> remembered, const std::string& transactionId) {
+    remembered.insert(remembered.begin(), transactionId);
+    remembered.resize(std::min(remembered.size(), kRememberedTransactions));
+    return Join(remembered, "\n");
+}
+
 // False for a transaction that has been granted before. The mark reaches the disk with the rewards.
 bool MarkAsGranted(const std::string& transactionId) {
-    std::vector<std::string> granted = Split(Prefs::GetString(IAPHelper::kGrantedKey), '\n');
-    std::erase(granted, "");
-    if (std::ranges::count(granted, transactionId) > 0) return false;
-
-    granted.insert(granted.begin(), transactionId);
-    granted.resize(std::min(granted.size(), kRememberedTransactions));
-    Wallet::SetMarkAtNextSave(IAPHelper::kGrantedKey, Join(granted, "\n"));
+    const std::vector<std::string> granted = RememberedTransactions(IAPHelper::kGrantedKey);
+    if (IsRemembered(granted, transactionId)) return false;
+    Wallet::SetMarkAtNextSave(IAPHelper::kGrantedKey, WithNewest(granted, transactionId));
     return true;
+}
+
+// False for a transaction whose revenue has been reported before, and while the mark cannot be saved: the
+// purchase then stays with the store, which reports it again at the next start.
+bool MarkAsReported(const std::string& transactionId) {
+    const std::vector<std::string> reported = RememberedTransactions(IAPHelper::kReportedKey);
+    if (IsRemembered(reported, transactionId)) return false;
+    const bool markedBefore = Prefs::HasKey(IAPHelper::kReportedKey);
+    const std::string before = Prefs::GetString(IAPHelper::kReportedKey);
+    if (Prefs::SetStringAndSave(IAPHelper::kReportedKey, WithNewest(reported, transactionId))) return true;
+    // A later save would store the mark of a report that was never made.
+    if (markedBefore) {
+        Prefs::SetString(IAPHelper::kReportedKey, before);
+    } else {
+        Prefs::DeleteKey(IAPHelper::kReportedKey);
+    }
+    return false;
+}
+
+void ReportPurchase(const Product& product) {
+    ReportTransaction(product);
+    if (const ShopItem* item = Context::Tillbox()->GetShopItemByID(product.definition.id)) {
+        ReportRevenue(*item, product.transactionID);
+    }
 }
 
 }  // namespace
@@ -189,17 +227,19 @@ PurchaseProcessing IAPHelper::ProcessPurchase(const Product* product) {
         return PurchaseProcessing::Complete;
     }
     Debugger::Log("IAPHelper.ProcessPurchase - id : " + product->definition.id);
+    // Apart from the grant: a purchase whose mark could not be saved is reported when the store brings it
+    // again, also when its rewards have reached the disk since.
+    if (MarkAsReported(product->transactionID)) ReportPurchase(*product);
     if (MarkAsGranted(product->transactionID)) Grant(*product);
     // The store forgets a confirmed purchase, so it must be safe on the disk first.
     return Wallet::Save() ? PurchaseProcessing::Complete : PurchaseProcessing::Pending;
 }
 
 void IAPHelper::Grant(const Product& product) {
-    ReportTransaction(product);
     const std::string& id = product.definition.id;
     if (pending_.productId == id) return EndPendingPurchase(NameOf(RESULT::success), product.transactionID);
     if (IsValidShopItemId(id)) {
-        Tillbox::RecoverPurchase(*Context::Tillbox()->GetShopItemByID(id), product.transactionID);
+        Tillbox::RecoverPurchase(*Context::Tillbox()->GetShopItemByID(id));
     }
 }
 

@@ -8,7 +8,9 @@
 
 namespace pinloop {
 
-// At most one initialisation and one purchase are pending at a time. Ids are catalogue ids.
+// At most one initialisation and one purchase are pending at a time. Ids are catalogue ids. A purchase's
+// revenue is reported once, when the store reports the purchase and the mark that it has been reported can be
+// saved.
 class IAPHelper final : public SceneSingleton<IAPHelper>, public StoreListener {
 public:
     using PurchaseCallback = std::function<void(const std::string& result, const std::string& transactionId)>;
@@ -16,6 +18,8 @@ public:
     // The latest transactions whose rewards are in the saved wallet, so that one that the store reports a
     // second time is not granted again.
     static constexpr const char* kGrantedKey = "ZentroPlatform.Tillbox.Granted";
+    // The latest transactions whose revenue has been reported, for the same reason.
+    static constexpr const char* kReportedKey = "ZentroPlatform.Tillbox.Reported";
 
     static void Describe(TypeInfo& type);
 

@@ -7,7 +7,6 @@
 #include "foundation/diagnostics/debugger.h"
 #include "monetisation/ads/ad_manager.h"
 #include "monetisation/store/iap_helper.h"
-#include "monetisation/store/revenue_report.h"
 #include "monetisation/store/tillbox_context.h"
 #include "monetisation/wallet/wallet.h"
 #include "platform/core/context.h"
@@ -38,18 +37,13 @@ struct PurchaseRequest {
 
 const char* Verdict(std::string_view result) { return IsSuccess(result) ? "success" : "fail"; }
 
-void NotePayment(const ShopItem& item, const std::string& transactionId) {
-    Tillbox::SetIsRich(true);
-    ReportRevenue(item, transactionId);
-}
-
 void OnPurchaseEnded(const PurchaseRequest& request, const std::string& result,
                      const std::string& transactionId) {
     const std::string& priceID = request.item.GetPriceID();
     const auto seconds = static_cast<float>(Time::RealTime() - request.startTime);
     AnalyticsHelper::logEvent("purchase", {Verdict(result), priceID, result, seconds, transactionId});
     if (IsSuccess(result)) {
-        NotePayment(request.item, transactionId);
+        Tillbox::SetIsRich(true);
     } else {
         Debugger::LogWarning("Tillbox.AskForBuy fail : " + result);
     }
@@ -135,11 +129,11 @@ void Tillbox::AskForBuy(const std::string& priceID, bool consumable, StoreCallba
     IAPHelper::Instance().Purchase(item->id, std::bind_front(OnPurchaseEnded, request));
 }
 
-void Tillbox::RecoverPurchase(const ShopItem& item, const std::string& transactionId) {
+void Tillbox::RecoverPurchase(const ShopItem& item) {
     Debugger::Log("Tillbox.RecoverPurchase : " + item.id);
     // A restore may have brought a lasting purchase back already.
     if (item.consumable() || item.IsMissingFromWallet()) Wallet::Gain(item, WalletPlace::kRecovery);
-    NotePayment(item, transactionId);
+    SetIsRich(true);
 }
 
 void Tillbox::RestoreAllPurchases(RestoreCallback callback) {

@@ -30,7 +30,7 @@ public:
     // Takes the payment only; `StoreService::ProcessBuyItem` also grants the rewards.
     static void AskForBuy(const std::string& priceID, bool consumable, StoreCallback callback);
     // Grants an entry that was paid for while nobody waited for it.
-    static void RecoverPurchase(const ShopItem& item, const std::string& transactionId);
+    static void RecoverPurchase(const ShopItem& item);
     // Grants what the wallet lacks of the player's lasting purchases, and saves it.
     static void RestoreAllPurchases(RestoreCallback callback);
     // Grants the owned-once entries with these price ids that the wallet lacks.
