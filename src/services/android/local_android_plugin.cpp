@@ -170,10 +170,10 @@ void LocalAndroidPlugin::grantPermission(const std::string& permission) {
     const auto answered = [this](int code) {
         return Reporting([code](Listener& listener) { listener.OnPermissionGranted(code); });
     };
-    const auto allow = [this, permission, report = answered(kPermissionGranted)] {
+    const Action allow = Guarded(this, [this, permission, report = answered(kPermissionGranted)] {
         granted_.insert(permission);
         report();
-    };
+    });
     if (granted_.contains(permission)) return allow();
     Confirm({.name = "PermissionSheet",
              .title = "Allow this?",

@@ -14,7 +14,7 @@ struct SheetContent;
 // Unless the setting "standIn.plugin" is "ok", every request is cancelled without a sheet; "fail" also makes
 // `init` give false. The buttons of its sheets are "btnSheetOk" and "btnSheetCancel". Open to tests, which
 // answer in ways that its sheets cannot.
-class LocalAndroidPlugin : public AndroidPlugin, private SharedDataPlugin {
+class LocalAndroidPlugin : public AndroidPlugin, private SharedDataPlugin, public Trackable {
 public:
     bool init() override;
     Vec2i GetDeviceSize() override;

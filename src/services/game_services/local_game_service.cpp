@@ -68,18 +68,20 @@ void LocalGameService::SignIn(Done done) {
     awaitingSignIn_.push_back(std::move(done));
     if (awaitingSignIn_.size() > 1) return;
 
-    StandIn::AnswerOnMainThread([this] {
+    StandIn::AnswerOnMainThread(Guarded(this, [this] {
         if (IsReachable() && !record().authorized) {
             AskToSignIn();
         } else {
             FinishSignIn(IsReachable());
         }
-    });
+    }));
 }
 
 void LocalGameService::AskToSignIn() {
     const auto answer = [this](bool agreed) -> Action {
-        return [this, agreed] { StandIn::AnswerOnMainThread([this, agreed] { FinishSignIn(agreed); }); };
+        return [finish = Guarded(this, [this, agreed] { FinishSignIn(agreed); })] {
+            StandIn::AnswerOnMainThread(finish);
+        };
     };
     Sheet::Show({.name = "SignInSheet",
                  .title = "Sign in",
@@ -122,7 +124,7 @@ bool LocalGameService::Save() {
 }
 
 void LocalGameService::RequestPlayerStats(StatsCallback done) {
-    StandIn::AnswerOnMainThread([this, done = std::move(done)] {
+    StandIn::AnswerOnMainThread(Guarded(this, [this, done = std::move(done)] {
         if (!signedIn_ || !IsReachable()) {
             done(kStatusUnavailable, {});
             return;
@@ -135,7 +137,7 @@ void LocalGameService::RequestPlayerStats(StatsCallback done) {
               .numberOfSessions = record().sessions,
               .sessionPercentile = kUnknownStatistic,
               .spendPercentile = kUnknownStatistic});
-    });
+    }));
 }
 
 void LocalGameService::ReportScore(int64_t score, const std::string& key, Done done) {
@@ -151,13 +153,14 @@ void LocalGameService::ReportProgress(const std::string& key, double percent, Do
 }
 
 void LocalGameService::Report(const std::string& key, bool known, Action change, Done done) {
-    StandIn::AnswerOnMainThread([this, key, known, change = std::move(change), done = std::move(done)] {
-        const bool accepted = known && signedIn_ && IsReachable();
-        if (accepted) change();
-        const bool saved = accepted && Save();
-        Trace("report to " + key + " " + BoolText(saved));
-        done(saved);
-    });
+    StandIn::AnswerOnMainThread(
+        Guarded(this, [this, key, known, change = std::move(change), done = std::move(done)] {
+            const bool accepted = known && signedIn_ && IsReachable();
+            if (accepted) change();
+            const bool saved = accepted && Save();
+            Trace("report to " + key + " " + BoolText(saved));
+            done(saved);
+        }));
 }
 
 void LocalGameService::ShowAchievements() {

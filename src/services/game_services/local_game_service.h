@@ -12,7 +12,8 @@ namespace pinloop {
 
 struct SheetRow;
 
-class LocalGameService final : public GameService {
+// What it answers later is dropped once it is gone.
+class LocalGameService final : public GameService, public Trackable {
 public:
     static constexpr const char* kSignInButton = "btnSheetSignIn";
 

@@ -51,7 +51,7 @@ void LocalHelpDesk::ShowConversation() {
                  .notice = kNotice,
                  .body = "Would you like to ask our support team for help?",
                  .buttons = {{Sheet::kCancelButton, "Cancel", {}},
-                             {"btnSheetSend", "Send", [this] { FileRequest(); }}}});
+                             {"btnSheetSend", "Send", Guarded(this, [this] { FileRequest(); })}}});
 }
 
 bool LocalHelpDesk::CanShow(std::string_view screen) const {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/ref.h"
 #include "services/stand_in/journal.h"
 
 namespace pinloop {
@@ -28,7 +29,7 @@ public:
 };
 
 // A request for help becomes a line of help_desk.jsonl, with the user's metadata.
-class LocalHelpDesk final : public HelpDesk {
+class LocalHelpDesk final : public HelpDesk, public Trackable {
 public:
     void Install(const Account& account, const TextPairs& options) override;
     void UpdateMetadata(const TextPairs& metadata) override { metadata_ = metadata; }

@@ -43,8 +43,11 @@ void LocalPurchaseService::Initialize(std::string_view storeName, std::vector<Pr
                                       Ref<StoreListener> listener) {
     storeName_ = storeName;
     listener_ = std::move(listener);
-    StandIn::AnswerOnMainThread(
-        Guarded(listener_, [this, listed = std::move(definitions)] { FinishInitializing(listed); }));
+    AnswerListener([this, listed = std::move(definitions)] { FinishInitializing(listed); });
+}
+
+void LocalPurchaseService::AnswerListener(Action answer) {
+    StandIn::AnswerOnMainThread(Guarded(this, Guarded(listener_, std::move(answer))));
 }
 
 void LocalPurchaseService::FinishInitializing(const std::vector<ProductDefinition>& definitions) {
@@ -73,11 +76,11 @@ void LocalPurchaseService::RefreshReceipts() {
 }
 
 void LocalPurchaseService::InitiatePurchase(const std::string& productId) {
-    StandIn::AnswerOnMainThread([this, productId] {
+    StandIn::AnswerOnMainThread(Guarded(this, [this, productId] {
         const Product* product = ProductWithId(productId);
         if (const auto reason = ReasonToRefuse(product)) return Fail(productId, *reason);
         AskPlayer(*product);
-    });
+    }));
 }
 
 std::optional<PurchaseFailure> LocalPurchaseService::ReasonToRefuse(const Product* product) const {
@@ -95,14 +98,14 @@ std::optional<PurchaseFailure> LocalPurchaseService::ReasonToRefuse(const Produc
 
 void LocalPurchaseService::AskPlayer(const Product& product) {
     const std::string& id = product.definition.id;
-    const Action cancel = [this, id] {
+    const Action cancel = Guarded(this, [this, id] {
         askingPlayer_ = false;
         Fail(id, PurchaseFailure::UserCancelled);
-    };
-    const Action buy = [this, id] {
+    });
+    const Action buy = Guarded(this, [this, id] {
         askingPlayer_ = false;
         Charge(id);
-    };
+    });
     askingPlayer_ = true;
     Sheet::Show({.name = kSheetName,
                  .title = "Confirm purchase",
@@ -119,7 +122,7 @@ void LocalPurchaseService::Charge(const std::string& productId) {
     if (!ledger_.Add(transaction)) return Fail(productId, PurchaseFailure::Unknown);
     RefreshReceipts();
 
-    const Action deliver = [this, transaction] { Deliver(transaction); };
+    const Action deliver = Guarded(this, [this, transaction] { Deliver(transaction); });
     const auto approvalSeconds = static_cast<float>(Settings::GetNumber("standIn.purchaseApprovalSeconds"));
     if (approvalSeconds <= 0) return StandIn::AnswerOnMainThread(deliver);
 
@@ -153,9 +156,8 @@ void LocalPurchaseService::Deliver(const Transaction& transaction) {
 }
 
 void LocalPurchaseService::Fail(const std::string& productId, PurchaseFailure reason) {
-    StandIn::AnswerOnMainThread(Guarded(listener_, [this, productId, reason] {
-        listener_->OnPurchaseFailed(ProductWithId(productId), reason);
-    }));
+    AnswerListener(
+        [this, productId, reason] { listener_->OnPurchaseFailed(ProductWithId(productId), reason); });
 }
 
 void LocalPurchaseService::RestoreTransactions(std::function<void(bool)> done) {

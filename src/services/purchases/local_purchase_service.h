@@ -6,8 +6,9 @@
 
 namespace pinloop {
 
-// It lists every product that it is given a price for, in US dollars.
-class LocalPurchaseService final : public PurchaseService {
+// It lists every product that it is given a price for, in US dollars. What it answers later is dropped once
+// it is gone.
+class LocalPurchaseService final : public PurchaseService, public Trackable {
 public:
     static constexpr const char* kSheetName = "PurchaseSheet";
     static constexpr const char* kBuyButton = "btnSheetBuy";
@@ -20,6 +21,8 @@ public:
     std::map<std::string, std::string> IntroductoryPrices() const override;
 
 private:
+    // Later, and only while the listener exists too.
+    void AnswerListener(Action answer);
     void FinishInitializing(const std::vector<ProductDefinition>& definitions);
     void RefreshReceipts();
     std::optional<PurchaseFailure> ReasonToRefuse(const Product* product) const;

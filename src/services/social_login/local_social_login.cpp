@@ -35,9 +35,9 @@ Result RefusedLogIn() { return Success({{"is_logged_in", false}, {"cancelled", t
 
 Result CancelledShare() { return Success({{"cancelled", true}}); }
 
-// For a sheet's button: the answer follows when the game has resumed.
-Action Answering(SocialLogin::Callback callback, std::function<Result()> work) {
-    return [=] { StandIn::AnswerOnMainThread([=] { callback(work()); }); };
+// For a sheet's button: the answer follows when the game has resumed, if `owner` is still there.
+Action Answering(Owner owner, SocialLogin::Callback callback, std::function<Result()> work) {
+    return [=] { StandIn::AnswerOnMainThread(Guarded(owner, [=] { callback(work()); })); };
 }
 
 }  // namespace
@@ -45,11 +45,11 @@ Action Answering(SocialLogin::Callback callback, std::function<Result()> work) {
 SocialLogin& SocialLogin::Get() { return ProvidedOr<SocialLogin, LocalSocialLogin>(); }
 
 void LocalSocialLogin::Init(Action onComplete) {
-    StandIn::AnswerOnMainThread([this, onComplete = std::move(onComplete)] {
+    StandIn::AnswerOnMainThread(Guarded(this, [this, onComplete = std::move(onComplete)] {
         initialized_ = StandIn::OutcomeOf(kService, /*needsNetwork=*/false) != StandIn::Outcome::Fail;
         if (initialized_) granted_ = StoredPermissions();
         if (onComplete) onComplete();
-    });
+    }));
 }
 
 void LocalSocialLogin::ActivateApp() {
@@ -64,17 +64,17 @@ std::string LocalSocialLogin::Obstacle() const {
 }
 
 void LocalSocialLogin::LogInWithPublishPermissions(std::vector<std::string> permissions, Callback callback) {
-    StandIn::AnswerOnMainThread([=, this] {
+    StandIn::AnswerOnMainThread(Guarded(this, [=, this] {
         if (const std::string obstacle = Obstacle(); !obstacle.empty()) return callback(Failure(obstacle));
         if (StandIn::OutcomeOf(kService) == StandIn::Outcome::Cancel) return callback(RefusedLogIn());
         AskToLogIn(permissions, callback);
-    });
+    }));
 }
 
 void LocalSocialLogin::AskToLogIn(const std::vector<std::string>& permissions, const Callback& callback) {
-    const Action refuse = Answering(callback, RefusedLogIn);
-    const Action logInOnly = Answering(callback, [this] { return Grant({}); });
-    const Action allow = Answering(callback, [this, permissions] { return Grant(permissions); });
+    const Action refuse = Answering(this, callback, RefusedLogIn);
+    const Action logInOnly = Answering(this, callback, [this] { return Grant({}); });
+    const Action allow = Answering(this, callback, [this, permissions] { return Grant(permissions); });
     Sheet::Show({.name = "SocialLoginSheet",
                  .title = "Log in",
                  .notice = kNotice,
@@ -103,11 +103,11 @@ void LocalSocialLogin::SetGranted(std::set<std::string> granted) {
 }
 
 void LocalSocialLogin::FeedShare(FeedPost post, Callback callback) {
-    StandIn::AnswerOnMainThread([=, this] {
+    StandIn::AnswerOnMainThread(Guarded(this, [=, this] {
         if (const std::string obstacle = Obstacle(); !obstacle.empty()) return callback(Failure(obstacle));
         if (StandIn::OutcomeOf(kService) == StandIn::Outcome::Cancel) return callback(CancelledShare());
         AskToShare(post, callback);
-    });
+    }));
 }
 
 void LocalSocialLogin::AskToShare(const FeedPost& post, const Callback& callback) {
@@ -119,9 +119,9 @@ void LocalSocialLogin::AskToShare(const FeedPost& post, const Callback& callback
                      {"picture", post.picture},
                      {"source", post.mediaSource}};
     std::erase_if(fields, [](const auto& field) { return field.second.empty(); });
-    const Action cancel = Answering(callback, CancelledShare);
+    const Action cancel = Answering(this, callback, CancelledShare);
     const Action publish =
-        Answering(callback, [this, fields] { return Publish("post", Random::Guid(), fields); });
+        Answering(this, callback, [this, fields] { return Publish("post", Random::Guid(), fields); });
     Sheet::Show({.name = "SocialPostSheet",
                  .title = "New post",
                  .notice = kNotice,
@@ -131,7 +131,8 @@ void LocalSocialLogin::AskToShare(const FeedPost& post, const Callback& callback
 }
 
 void LocalSocialLogin::Api(std::string path, Method method, Form form, Callback callback) {
-    StandIn::AnswerOnMainThread([=, this, form = std::move(form)] { callback(Serve(path, method, form)); });
+    StandIn::AnswerOnMainThread(
+        Guarded(this, [=, this, form = std::move(form)] { callback(Serve(path, method, form)); }));
 }
 
 Result LocalSocialLogin::Serve(const std::string& path, Method method, const Form& form) {

@@ -7,8 +7,9 @@
 
 namespace pinloop {
 
-// Answers as the setting "standIn.socialLogin" says, and writes what it is told to social_login.jsonl.
-class LocalSocialLogin final : public SocialLogin {
+// Answers as the setting "standIn.socialLogin" says, and writes what it is told to social_login.jsonl. What
+// it answers later is dropped once it is gone.
+class LocalSocialLogin final : public SocialLogin, public Trackable {
 public:
     static constexpr const char* kAllowButton = "btnSheetAllow";
     // Logs in, but grants none of the permissions asked for.

@@ -30,9 +30,9 @@ void LocalRealTimeClient::CreateQuickGame(int minOpponents, int maxOpponents, in
 void LocalRealTimeClient::LeaveRoom() {
     if (!room_) return;
     room_->SayGoodbye();
-    StandIn::AnswerOnMainThread([this, listener = room_->listener(), left = roomsCreated_] {
+    StandIn::AnswerOnMainThread(Guarded(this, [this, listener = room_->listener(), left = roomsCreated_] {
         if (listener && left == roomsCreated_) listener->OnLeftRoom();
-    });
+    }));
     room_.reset();
 }
 

@@ -8,7 +8,7 @@ namespace pinloop {
 class GameService;
 class LocalRoom;
 
-class LocalRealTimeClient final : public RealTimeClient {
+class LocalRealTimeClient final : public RealTimeClient, public Trackable {
 public:
     explicit LocalRealTimeClient(const GameService& service);
     ~LocalRealTimeClient() override;
