@@ -1,5 +1,6 @@
 #include "engine/data/prefs.h"
 #include "ui/scene_stage.h"
+#include "ui/transitions/transitions.h"
 #include "ui/ui_events.h"
 
 namespace pinloop {
@@ -93,6 +94,22 @@ TEST_F(ScreenChangeTest, AnAdvertThatIsDueReplacesTheCover) {
         EXPECT_EQ(Heard::Take().at(1), c.secondLine);
         EXPECT_TRUE(Clicks("Play"));
     }
+}
+
+TEST_F(ScreenChangeTest, AnAdvertThatClosesAfterItsTransitionIsGoneTouchesNothing) {
+    ads.due = {"Play in"};
+    auto transition = std::make_unique<InterstitialTransition>();
+    transition->SetCond("Play", true);
+    Routine out = transition->CoTransitionOut(0);
+    out.Step();
+    ASSERT_THAT(Heard::Take(), ElementsAre("advert Play in"));
+
+    out = {};
+    transition.reset();
+    ads.close(false);
+    Step(2);
+    EXPECT_THAT(Heard::Take(), IsEmpty());
+    EXPECT_THAT(Errors(), IsEmpty());
 }
 
 TEST_F(ScreenChangeTest, AScreenThatEntersBeneathAPopupIsCurtainedUntilThatCloses) {

@@ -7,9 +7,9 @@
 
 namespace pinloop {
 
-class Transition {
+class Transition : public Trackable {
 public:
-    virtual ~Transition() = default;
+    ~Transition() override = default;
 
     virtual std::string_view Name() const = 0;
     virtual Routine CoTransitionIn(float duration) = 0;

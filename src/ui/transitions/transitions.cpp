@@ -51,7 +51,7 @@ Routine InterstitialTransition::CoTransitionOut(float) {
     Debugger::Assert(!zone.empty(), "InterstitialTransition.CoTransitionOut : No zone is set.");
     Debugger::Assert(ads.IsPossibleToShowInterstitial(zone, isEnter_),
                      "InterstitialTransition.CoTransitionOut : No interstitial is due.");
-    ads.ShowInterstitial(zone, isEnter_, [this](bool) { sceneName_.clear(); });
+    ads.ShowInterstitial(zone, isEnter_, Guarded(this, [this](bool) { sceneName_.clear(); }));
     co_await NextFrame{};
 }
 
