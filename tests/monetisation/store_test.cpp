@@ -48,15 +48,22 @@ protected:
         Reboot();
     }
 
-    // Through a second connection, so that the game's own writes fail as they would on a full disk.
-    void RefuseSaves(bool refuse) {
-        const char* sql =
-            refuse ? "CREATE TRIGGER refusal BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'full'); END"
-                   : "DROP TRIGGER refusal";
+    // Through a second connection, so that the game's own writes fail as they would on a full disk: every
+    // save, or only those that write `key`.
+    void RefuseSaves(bool refuse, const std::string& key = "") {
+        const std::string when = key.empty() ? "" : "WHEN NEW.key = '" + key + "' ";
+        const std::string sql = refuse ? "CREATE TRIGGER refusal BEFORE INSERT ON prefs " + when +
+                                             "BEGIN SELECT RAISE(FAIL, 'full'); END"
+                                       : "DROP TRIGGER refusal";
         sqlite3* database = nullptr;
         sqlite3_open((dataFolder() / "prefs.db").c_str(), &database);
-        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
+    }
+    std::vector<size_t> RevenueReports() {
+        return {Events("af_purchase", "attribution.jsonl").size(),
+                Events("business", "business_events.jsonl").size(),
+                Events("transaction", "business_events.jsonl").size()};
     }
 
     std::vector<std::string> results;
@@ -175,15 +182,10 @@ TEST_F(StoreTest, APurchaseThatACrashInterruptedIsGrantedExactlyOnce) {
 }
 
 TEST_F(StoreTest, APurchaseThatCouldNotBeSavedIsNeitherLostNorGrantedOrReportedTwice) {
-    const auto revenueReports = [this] {
-        return std::vector{Events("af_purchase", "attribution.jsonl").size(),
-                           Events("business", "business_events.jsonl").size(),
-                           Events("transaction", "business_events.jsonl").size()};
-    };
     Boot();
     for (const bool savedLater : {false, true}) {
         const int before = Coins();
-        std::vector<size_t> reports = revenueReports();
+        std::vector<size_t> reports = RevenueReports();
         RefuseSaves(true);
         Buy("coin_small");
         EXPECT_EQ(Coins(), before + 30);
@@ -196,10 +198,29 @@ TEST_F(StoreTest, APurchaseThatCouldNotBeSavedIsNeitherLostNorGrantedOrReportedT
         EXPECT_EQ(Coins(), before + 30) << savedLater;
         EXPECT_EQ(ReadFile(dataFolder() / PurchaseLedger::kFileName), "[]");
         for (size_t& count : reports) ++count;
-        EXPECT_EQ(revenueReports(), reports) << savedLater;
+        EXPECT_EQ(RevenueReports(), reports) << savedLater;
     }
     EXPECT_THAT(results, ElementsAre("success", "success"));
     EXPECT_EQ(Logged("Tillbox.RecoverPurchase"), 1);
+}
+
+TEST_F(StoreTest, APurchaseWhoseReportCouldNotBeMarkedStaysWithTheStoreUntilItIsReported) {
+    Boot();
+    const int before = Coins();
+    std::vector<size_t> reports = RevenueReports();
+    RefuseSaves(true, IAPHelper::kReportedKey);
+    Buy("coin_small");
+    EXPECT_EQ(Coins(), before + 30);
+    EXPECT_EQ(RevenueReports(), reports);
+    EXPECT_NE(ReadFile(dataFolder() / PurchaseLedger::kFileName), "[]");
+
+    RefuseSaves(false);
+    CrashAndRestart();
+    Settle();
+    EXPECT_EQ(Coins(), before + 30);
+    EXPECT_EQ(ReadFile(dataFolder() / PurchaseLedger::kFileName), "[]");
+    for (size_t& count : reports) ++count;
+    EXPECT_EQ(RevenueReports(), reports);
 }
 
 TEST_F(StoreTest, ADeferredPurchaseIsNotTakenForTheOneThatFollowedIt) {

@@ -85,11 +85,8 @@ bool MarkAsGranted(const std::string& transactionId) {
     return true;
 }
 
-// False for a transaction whose revenue has been reported before, and while the mark cannot be saved: the
-// purchase then stays with the store, which reports it again at the next start.
-bool MarkAsReported(const std::string& transactionId) {
-    const std::vector<std::string> reported = RememberedTransactions(IAPHelper::kReportedKey);
-    if (IsRemembered(reported, transactionId)) return false;
+// False while the mark cannot be saved.
+bool SaveReportedMark(const std::vector<std::string>& reported, const std::string& transactionId) {
     const bool markedBefore = Prefs::HasKey(IAPHelper::kReportedKey);
     const std::string before = Prefs::GetString(IAPHelper::kReportedKey);
     if (Prefs::SetStringAndSave(IAPHelper::kReportedKey, WithNewest(reported, transactionId))) return true;
@@ -107,6 +104,16 @@ void ReportPurchase(const Product& product) {
     if (const ShopItem* item = Context::Tillbox()->GetShopItemByID(product.definition.id)) {
         ReportRevenue(*item, product.transactionID);
     }
+}
+
+// Reports a purchase's revenue unless it has been reported before. False while the mark that it has been
+// cannot be saved: the purchase must then stay with the store, which brings it again at the next start.
+bool ReportOnce(const Product& product) {
+    const std::vector<std::string> reported = RememberedTransactions(IAPHelper::kReportedKey);
+    if (IsRemembered(reported, product.transactionID)) return true;
+    if (!SaveReportedMark(reported, product.transactionID)) return false;
+    ReportPurchase(product);
+    return true;
 }
 
 }  // namespace
@@ -229,10 +236,11 @@ PurchaseProcessing IAPHelper::ProcessPurchase(const Product* product) {
     Debugger::Log("IAPHelper.ProcessPurchase - id : " + product->definition.id);
     // Apart from the grant: a purchase whose mark could not be saved is reported when the store brings it
     // again, also when its rewards have reached the disk since.
-    if (MarkAsReported(product->transactionID)) ReportPurchase(*product);
+    const bool reported = ReportOnce(*product);
     if (MarkAsGranted(product->transactionID)) Grant(*product);
-    // The store forgets a confirmed purchase, so it must be safe on the disk first.
-    return Wallet::Save() ? PurchaseProcessing::Complete : PurchaseProcessing::Pending;
+    // The store forgets a confirmed purchase, so it must be safe on the disk first, and so must its report.
+    const bool saved = Wallet::Save();
+    return saved && reported ? PurchaseProcessing::Complete : PurchaseProcessing::Pending;
 }
 
 void IAPHelper::Grant(const Product& product) {
