@@ -80,6 +80,15 @@ bool TestGame::StepUntil(const std::function<bool()>& condition, float seconds) 
     return true;
 }
 
+bool TestGame::RunUntil(const std::function<bool()>& condition, float seconds) {
+    engine_->MakeCurrent();
+    for (const double end = Time::RealTime() + seconds; !condition(); Step()) {
+        if (Time::RealTime() >= end) return false;
+        engine_->WaitForNextFrame();
+    }
+    return true;
+}
+
 bool TestGame::PumpUntil(const std::function<bool()>& condition, float wallSeconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(wallSeconds);
     const double usual = std::exchange(backend_->frameSeconds, kStandingFrameSeconds);

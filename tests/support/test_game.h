@@ -33,6 +33,8 @@ public:
     void Advance(float seconds);
     // False when `seconds` of stepped time pass first.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 30);
+    // With the waits of the game's own loop between the frames, in which a still game sleeps.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
     // For real sockets and threads: the limit is on the wall clock, and the game's clock all but stands.
     [[nodiscard]] bool PumpUntil(const std::function<bool()>& condition, float wallSeconds = 30);
 

@@ -97,8 +97,12 @@ public:
     virtual const WindowState& window() const = 0;
     // Seconds since start-up; called once a frame.
     virtual double NextFrameTime() = 0;
+    // The same clock, read at once, from any thread.
+    virtual double Now() const = 0;
     virtual void WaitForNextFrame(int framesPerSecond) = 0;
-    // From any thread: ends the wait for the next frame.
+    // Until input comes, `Wake` is called or that many seconds have passed.
+    virtual void WaitForInput(double seconds) = 0;
+    // From any thread: ends the present wait for input, or else the next one unless `Poll` comes first.
     virtual void Wake() {}
     // A stepped back-end waits for background work between frames, so that its runs repeat.
     virtual bool isStepped() const = 0;

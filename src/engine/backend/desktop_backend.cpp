@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <ctime>
 #include <future>
 #include <thread>
@@ -12,7 +13,6 @@
 #include "engine/backend/sdl_surface.h"
 #include "engine/data/resources.h"
 #include "engine/runtime/engine.h"
-#include "engine/runtime/pacing.h"
 
 namespace pinloop {
 namespace {
@@ -24,7 +24,8 @@ constexpr Vec2i kSmallestSize{90, 160};
 constexpr float kShareOfDesktop = 0.92f;
 // Width over height. A wider window gets black bars.
 constexpr float kWidestPhone = 0.75f;
-constexpr int kIdleWaitMilliseconds = 66, kMinimisedWaitMilliseconds = 500;
+// SDL counts a wait in milliseconds, as an int.
+constexpr double kLongestWaitSeconds = 1e6;
 constexpr float kIconPixels = 64;
 
 class SdlVideo final {
@@ -79,28 +80,28 @@ public:
     void Poll(std::vector<InputEvent>& events) override {
         state_.exposed = false;
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Translate(event, events);
-        if (!events.empty()) Pacing::KeepAwake();
     }
 
     const WindowState& window() const override { return state_; }
 
-    double NextFrameTime() override {
-        return std::chrono::duration<double>(SteadyClock::now() - start_).count();
-    }
+    double NextFrameTime() override { return Now(); }
+
+    double Now() const override { return std::chrono::duration<double>(SteadyClock::now() - start_).count(); }
 
     void WaitForNextFrame(int framesPerSecond) override {
-        if (state_.minimised || Pacing::IsIdle()) {
-            SDL_WaitEventTimeout(nullptr,
-                                 state_.minimised ? kMinimisedWaitMilliseconds : kIdleWaitMilliseconds);
-            nextFrame_ = SteadyClock::now();
-            return;
-        }
         const auto frame = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(framesPerSecond, 1);
         nextFrame_ = std::max(nextFrame_ + frame, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame_);
     }
 
-    // An event that nothing reads, but which ends the wait of an idle frame.
+    void WaitForInput(double seconds) override {
+        const double milliseconds = std::ceil(std::clamp(seconds, 0.0, kLongestWaitSeconds) * 1000);
+        SDL_WaitEventTimeout(nullptr, std::max(static_cast<int>(milliseconds), 1));
+        nextFrame_ = SteadyClock::now();
+    }
+
+    // An event that nothing reads, but which ends the wait for input. It waits in SDL's queue until the next
+    // `Poll`, so a wake that comes just before the wait is not lost.
     void Wake() override {
         SDL_Event wake{};
         wake.type = SDL_USEREVENT;

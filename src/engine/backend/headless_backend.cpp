@@ -1,5 +1,7 @@
 #include "engine/backend/headless_backend.h"
 
+#include <utility>
+
 #include "engine/backend/software_graphics.h"
 
 namespace pinloop {
@@ -10,6 +12,7 @@ HeadlessBackend::HeadlessBackend()
 }
 
 void HeadlessBackend::Poll(std::vector<InputEvent>& events) {
+    woken_ = false;
     events.insert(events.end(), pending_.begin(), pending_.end());
     pending_.clear();
 }
@@ -17,9 +20,15 @@ void HeadlessBackend::Poll(std::vector<InputEvent>& events) {
 double HeadlessBackend::NextFrameTime() {
     const auto milliseconds = [this] { return DateTime::Duration(std::llround(seconds_ * 1000)); };
     const DateTime start = utcNow_.load() - milliseconds();
-    seconds_ += frameSeconds;
+    const double sleep = std::exchange(sleep_, 0);
+    seconds_ = seconds_ + (sleep > 0 ? sleep : frameSeconds);
     utcNow_ = start + milliseconds();
     return seconds_;
+}
+
+void HeadlessBackend::WaitForInput(double seconds) {
+    if (const auto hook = std::exchange(onWaitForInput, nullptr)) hook();
+    if (!woken_ && pending_.empty()) sleep_ = seconds;
 }
 
 }  // namespace pinloop

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "engine/backend/backend.h"
@@ -20,7 +21,11 @@ public:
     void Poll(std::vector<InputEvent>& events) override;
     const WindowState& window() const override { return windowState; }
     double NextFrameTime() override;
+    double Now() const override { return seconds_; }
     void WaitForNextFrame(int) override {}
+    // Stepped: the next frame comes that much later, unless input or a wake is waiting.
+    void WaitForInput(double seconds) override;
+    void Wake() override { woken_ = true; }
     bool isStepped() const override { return waitForBackground; }
     bool wantsEveryFrameDrawn() const override { return drawEveryFrame; }
     DateTime UtcNow() const override { return utcNow_; }
@@ -37,10 +42,14 @@ public:
     // False lets the background thread run beside the frames, as on the desktop. Runs then differ.
     bool waitForBackground = true;
     std::vector<std::string> openedUrls;
+    // Runs once, as the next wait for input begins, as another thread might.
+    std::function<void()> onWaitForInput;
 
 private:
     std::vector<InputEvent> pending_;
-    double seconds_ = 0;
+    std::atomic<double> seconds_ = 0;
+    double sleep_ = 0;
+    std::atomic<bool> woken_ = false;
     std::atomic<DateTime> utcNow_;
     std::unique_ptr<GraphicsDevice> graphics_;
     AudioDevice silence_;

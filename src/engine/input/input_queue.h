@@ -14,6 +14,8 @@ public:
     bool CancelTouches();
     // Forgets all that is held or waiting.
     void Reset();
+    // Nothing is held down, and nothing waits for the next frame.
+    bool IsStill() const { return pending.empty() && touches_.empty() && keysHeld_.empty(); }
 
     std::vector<InputEvent> pending;
 

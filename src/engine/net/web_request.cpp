@@ -18,6 +18,8 @@ using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 // Shared with the transfers, whose handles may outlive the engine.
 struct Client {
     std::shared_ptr<CURLM> multi;
+    // As of the last `Advance`, and every start since.
+    int underWay = 0;
 };
 
 std::string PartOf(CURLU* url, CURLUPart which) {
@@ -74,6 +76,7 @@ void WebRequest::Transfer::Start(const std::string& url, const WebOptions& optio
     easy.reset(curl_easy_init());
     Configure(options, loopback);
     curl_multi_add_handle(multi.get(), easy.get());
+    ++State<Client>().underWay;
 }
 
 void WebRequest::Transfer::Configure(const WebOptions& options, bool loopback) {
@@ -137,11 +140,14 @@ void WebRequest::Advance() {
     if (!multi) return;
     int count = 0;
     curl_multi_perform(multi, &count);
+    State<Client>().underWay = count;
     while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->Finish(message->data.result);
     }
 }
+
+bool WebRequest::AnyUnderWay() { return State<Client>().underWay > 0; }
 
 }  // namespace pinloop

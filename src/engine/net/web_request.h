@@ -37,6 +37,8 @@ public:
 
     // The engine's own: moves the transfers on.
     static void Advance();
+    // True while a transfer has yet to end, which only `Advance` finds out.
+    static bool AnyUnderWay();
 
 private:
     explicit WebRequest(std::shared_ptr<Transfer> transfer) : transfer_(std::move(transfer)) {}

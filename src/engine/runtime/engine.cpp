@@ -11,6 +11,7 @@
 #include "engine/render/compositor.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/dispatcher.h"
+#include "engine/runtime/pacing.h"
 #include "engine/runtime/state.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/engine_scenes.h"
@@ -21,8 +22,14 @@
 
 namespace pinloop {
 namespace {
+
 thread_local Engine* currentEngine = nullptr;
-}
+// How often a minimised game looks whether it is back.
+constexpr double kMinimisedWaitSeconds = 0.5;
+// The pace of an idle game that has something to do at every frame, which changes nothing on the screen.
+constexpr double kIdleFrameSeconds = 0.066;
+
+}  // namespace
 
 size_t detail::NextStateSlot() {
     // Numbers the types, not their values, so it may be shared by every engine of the process.
@@ -109,14 +116,34 @@ void* Engine::StateIn(size_t slot, std::shared_ptr<void> (*create)()) {
 }
 
 void Engine::Run() {
-    for (Step(); !quitting_; Step()) backend_->WaitForNextFrame(targetFrameRate_);
+    for (Step(); !quitting_; Step()) WaitForNextFrame();
+}
+
+void Engine::WaitForNextFrame() {
+    MakeCurrent();
+    // First, or what another thread posts while the due times are read could find the game asleep.
+    auto& dispatcher = State<Dispatcher>();
+    dispatcher.WakeForPostsDueBefore(std::numeric_limits<double>::infinity());
+    if (backend_->window().minimised) return backend_->WaitForInput(kMinimisedWaitSeconds);
+    if (!Pacing::IsIdle()) return backend_->WaitForNextFrame(targetFrameRate_);
+    const double due = Pacing::SecondsUntilDue();
+    if (due == 0) return backend_->WaitForInput(kIdleFrameSeconds);
+    sleep_ = due;
+    dispatcher.WakeForPostsDueBefore(Time::RealTime() + due);
+    backend_->WaitForInput(due);
 }
 
 void Engine::Step() {
     MakeCurrent();
-    State<Clock>().BeginFrame(backend_->NextFrameTime(), paused_);
+    auto& clock = State<Clock>();
+    const Clock::Sleep sleep{std::exchange(sleep_, 0), 1.0 / std::max(targetFrameRate_, 1)};
+    clock.BeginFrame(backend_->NextFrameTime(), paused_, sleep);
+    // Only a tween that waits out its delay lets the game sleep. The frame's delta leaves the sleep out.
+    if (clock.sleptGameTime > 0) Tweens::Advance(static_cast<float>(clock.sleptGameTime));
     auto& input = State<InputQueue>();
+    const size_t held = input.pending.size();
     backend_->Poll(input.pending);
+    if (input.pending.size() > held) Pacing::KeepAwake();
     FollowWindow();
     input.BeginFrame();
 
@@ -125,7 +152,7 @@ void Engine::Step() {
     if (!paused_) EngineScenes::Advance();
     RunObjects();
 
-    Audio::Advance(Time::UnscaledDeltaTime());
+    Audio::Advance(static_cast<float>(Time::UnscaledDeltaTime() + clock.slept));
     if (backend_->wantsEveryFrameDrawn() && !backend_->window().minimised) State<Compositor>().DrawFrame();
 }
 

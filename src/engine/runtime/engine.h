@@ -54,7 +54,10 @@ public:
 
     // One frame: input, start, update, UI dispatch, routines, tweens, destruction, draw.
     void Step();
-    // Steps until the game quits.
+    // Waits for the next frame at the target rate or, while the game is idle, until input, a posted action
+    // or whatever `Pacing` finds due next. A stepped back-end moves its clock on in place of waiting.
+    void WaitForNextFrame();
+    // Steps and waits until the game quits.
     void Run();
 
     const EngineConfig& config() const { return config_; }
@@ -79,6 +82,8 @@ private:
     std::vector<std::pair<size_t, std::shared_ptr<void>>> states_;
     std::recursive_mutex statesMutex_;
     int targetFrameRate_ = 60;
+    // What the last wait for input allowed, when it was a sleep.
+    double sleep_ = 0;
     bool paused_ = false;
     bool focused_ = true;
     std::atomic<bool> quitting_ = false;

@@ -13,6 +13,12 @@ bool Wait::IsOver() const {
            Time::RealTime() + kTimeTolerance >= realTime && (!isDone || isDone());
 }
 
+double Wait::SecondsLeft() const {
+    if (isDone && !isDone()) return 0;
+    return std::max(realTime - Time::RealTime(),
+                    Time::RealSecondsFor(gameTime - Time::GameTime() - kTimeTolerance));
+}
+
 Routine& Routine::operator=(Routine&& other) noexcept {
     const Routine replaced(std::exchange(handle_, std::exchange(other.handle_, nullptr)));
     return *this;

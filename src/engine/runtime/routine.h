@@ -37,6 +37,9 @@ struct Wait {
     std::function<bool()> isDone;
 
     bool IsOver() const;
+    // Real seconds from the start of this frame until it may be over: 0 when that may be at the next frame,
+    // also when it waits for something that no clock foretells.
+    double SecondsLeft() const;
 };
 
 class [[nodiscard]] Routine {

@@ -22,10 +22,31 @@ void Threads::WakeMain() { Engine::Current().backend().Wake(); }
 
 bool Threads::IsMainThread() { return State<Dispatcher>().mainThread_ == std::this_thread::get_id(); }
 
+Dispatcher::Dispatcher() : backend_(Engine::Current().backend()) {}
+
 void Dispatcher::Post(Schedule& schedule, Action action, float delaySeconds) {
-    const double due = Time::RealTime() + delaySeconds;
+    // The start of the frame may lie far back while a still game sleeps.
+    const bool fromMain = std::this_thread::get_id() == mainThread_;
+    const double due = (fromMain ? Time::RealTime() : backend_.Now()) + delaySeconds;
     const std::scoped_lock lock(mutex_);
-    if (!stopped_) schedule.emplace(due, std::move(action));
+    if (stopped_) return;
+    schedule.emplace(due, std::move(action));
+    // Under the lock, so that no wake comes after `Stop`, once the back-end may be gone.
+    if (!fromMain && (delaySeconds <= 0 || due < wakeForPostsDueBefore_)) backend_.Wake();
+}
+
+void Dispatcher::WakeForPostsDueBefore(double realTime) {
+    const std::scoped_lock lock(mutex_);
+    wakeForPostsDueBefore_ = realTime;
+}
+
+double Dispatcher::SecondsUntilDue() {
+    const std::scoped_lock lock(mutex_);
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Schedule* schedule : {&forMain_, &forBackground_}) {
+        if (!schedule->empty()) soonest = std::min(soonest, schedule->begin()->first - Time::RealTime());
+    }
+    return std::max(soonest, 0.0);
 }
 
 Dispatcher::Schedule Dispatcher::TakeDue(Schedule& schedule) {
@@ -38,6 +59,7 @@ Dispatcher::Schedule Dispatcher::TakeDue(Schedule& schedule) {
 
 void Dispatcher::Pump(bool waitForBackground) {
     std::unique_lock lock(mutex_);
+    wakeForPostsDueBefore_ = -std::numeric_limits<double>::infinity();
     StartDueJobs();
     if (waitForBackground) changed_.wait(lock, [this] { return jobs_.empty(); });
     const Schedule due = TakeDue(forMain_);

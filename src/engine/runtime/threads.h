@@ -6,8 +6,8 @@
 namespace pinloop {
 
 // Callable from any of the engine's threads. Delays are in real time, also while the game is paused, and what
-// has not run when the game quits is dropped. A headless game finishes its background work between two
-// frames.
+// has not run when the game quits is dropped. What another thread posts wakes a still game when it comes due.
+// A headless game finishes its background work between two frames.
 class Threads final {
 public:
     // Runs at the start of a later frame.

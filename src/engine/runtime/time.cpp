@@ -1,6 +1,7 @@
 #include "engine/runtime/time.h"
 
 #include "engine/backend/backend.h"
+#include "engine/runtime/application.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/state.h"
@@ -10,11 +11,14 @@ namespace {
 constexpr double kLongestFrame = 1.0 / 3;
 }
 
-void Clock::BeginFrame(double now, bool paused) {
-    const double passed = std::min(now - realTime, kLongestFrame);
+void Clock::BeginFrame(double now, bool paused, Sleep sleep) {
+    const double gap = now - realTime;
+    slept = std::clamp(gap - sleep.ordinaryFrame, 0.0, std::max(sleep.seconds - sleep.ordinaryFrame, 0.0));
+    sleptGameTime = paused ? 0 : slept * scale;
+    const double passed = std::min(gap - slept, kLongestFrame);
     const double scaled = paused ? 0 : passed * scale;
     realTime = now;
-    gameTime += scaled;
+    gameTime += sleptGameTime + scaled;
     unscaledDelta = static_cast<float>(passed);
     delta = static_cast<float>(scaled);
     ++frame;
@@ -33,6 +37,13 @@ double Time::RealTime() { return State<Clock>().realTime; }
 int64_t Time::FrameCount() { return State<Clock>().frame; }
 float Time::TimeScale() { return State<Clock>().scale; }
 void Time::SetTimeScale(float scale) { State<Clock>().scale = std::max(scale, 0.0f); }
+
+double Time::RealSecondsFor(double gameSeconds) {
+    if (gameSeconds <= 0) return 0;
+    const float scale = TimeScale();
+    return Application::IsPaused() || scale <= 0 ? std::numeric_limits<double>::infinity()
+                                                 : gameSeconds / scale;
+}
 
 DateTime Time::UtcNow() { return Engine::Current().backend().UtcNow(); }
 DateTime Time::LocalNow() { return UtcNow() + UtcOffset(); }

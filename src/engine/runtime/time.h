@@ -21,6 +21,8 @@ public:
 
     static float TimeScale();
     static void SetTimeScale(float scale);
+    // How long the game clock takes to run that far on at the present scale: for ever while it stands.
+    static double RealSecondsFor(double gameSeconds);
 
     static DateTime UtcNow();
     static DateTime LocalNow();

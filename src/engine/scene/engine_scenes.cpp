@@ -75,6 +75,8 @@ void EngineScenes::Advance() {
     load.status->done = true;
 }
 
+bool EngineScenes::AnyPending() { return !State<Scenes>().pending.empty(); }
+
 void EngineScenes::Unload(const std::string& name) {
     auto& loaded = State<Scenes>().loaded;
     auto& world = State<World>();

@@ -51,6 +51,7 @@ public:
 
     // The engine's own: moves the loads on.
     static void Advance();
+    static bool AnyPending();
 };
 
 }  // namespace pinloop

@@ -10,6 +10,15 @@ bool RunningRoutine::IsDue() const {
     return !held && World::MayRun(*host) && routine.wait().IsOver();
 }
 
+double RunningRoutine::SecondsUntilDue() const {
+    if (stopped) return std::numeric_limits<double>::infinity();
+    // The next frame ends it.
+    if (!host || routine.isDone()) return 0;
+    const bool held = whileInactive == WhileInactive::Wait && !host->object().activeInHierarchy();
+    if (held || !World::MayRun(*host)) return std::numeric_limits<double>::infinity();
+    return routine.wait().SecondsLeft();
+}
+
 void RunningRoutine::Step() {
     bool goesOn = false;
     stepping = true;
@@ -57,6 +66,12 @@ void Scheduler::Resume() {
         }
     }
     std::erase_if(running_, [](const auto& running) { return running->stopped; });
+}
+
+double Scheduler::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& running : running_) soonest = std::min(soonest, running->SecondsUntilDue());
+    return soonest;
 }
 
 }  // namespace pinloop

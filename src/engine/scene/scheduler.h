@@ -12,6 +12,8 @@ enum class WhileInactive { End, Wait, Run };
 
 struct RunningRoutine {
     bool IsDue() const;
+    // Real seconds until it is due; infinite while nothing that the engine runs can make it due.
+    double SecondsUntilDue() const;
     void Step();
     // A routine that stops itself keeps its frame until it next suspends.
     void Stop();
@@ -30,6 +32,8 @@ public:
     RoutineHandle Start(Component& host, Routine routine, WhileInactive whileInactive);
     void Stop(const Component& host, Scope scope);
     void Resume();
+    // Real seconds until the first of them is due, as far as their waits tell.
+    double SecondsUntilDue() const;
 
 private:
     std::vector<std::shared_ptr<RunningRoutine>> running_;

@@ -2,8 +2,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime/application.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/state.h"
+#include "engine/runtime/time.h"
 #include "engine/tween/path.h"
 #include "engine/tween/tween_track.h"
 
@@ -243,6 +245,16 @@ void Tweens::Advance(float seconds) {
         track->onStart = track->onComplete = nullptr;
         return true;
     });
+}
+
+double Tweens::SecondsUntilDue() {
+    double soonest = std::numeric_limits<double>::infinity();
+    // Tweens move with the game clock's delta.
+    if (Application::IsPaused() || Time::TimeScale() <= 0) return soonest;
+    ForEachPlaying(Anything, [&soonest](const std::shared_ptr<TweenTrack>& track) {
+        soonest = std::min(soonest, track->SecondsUntilItMoves());
+    });
+    return Time::RealSecondsFor(soonest);
 }
 
 void Tweens::KillAll() {

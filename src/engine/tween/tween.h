@@ -103,6 +103,8 @@ public:
 
     // The engine's own.
     static void Advance(float seconds);
+    // Real seconds until the first of them moves; infinite while the game is paused.
+    static double SecondsUntilDue();
     static void KillAll();
 };
 

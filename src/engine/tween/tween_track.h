@@ -19,6 +19,8 @@ public:
     // With its delay and its loops; an endless one counts once.
     float length() const { return delay + duration * static_cast<float>(std::max(loops, 1)); }
     bool isPlaying() const { return !done && owner.alive(); }
+    // Game seconds until it next moves: 0 once its delay is over.
+    double SecondsUntilItMoves() const { return std::max(delay - elapsed, 0.0); }
 
     Owner owner;
     Owner target;
