@@ -1,5 +1,6 @@
 #include "foundation/tasks/task_manager.h"
 
+#include "engine/runtime/pacing.h"
 #include "engine/runtime/threads.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/engine_scenes.h"
@@ -45,6 +46,13 @@ TEST_F(TaskManagerTest, TheQueueTakesActionsFromAnyThreadAndSurvivesBadOnes) {
     Step(2);
     EXPECT_THAT(journal, ElementsAre("plain@1", "nested@1", "behind@3"));
     EXPECT_EQ(Logged("the action is null"), 1);
+}
+
+TEST_F(TaskManagerTest, AStillGameDoesNotSleepOverWhatTheMainThreadQueuedForItself) {
+    Advance(1.1f);
+    ASSERT_GT(Pacing::SecondsUntilDue(), 0);
+    TaskManager::ExecuteOnMainThread(Mark("queued"));
+    EXPECT_EQ(Pacing::SecondsUntilDue(), 0);
 }
 
 TEST_F(TaskManagerTest, TheHostIsReactivatedOrMadeAnew) {

@@ -113,7 +113,9 @@ void TaskRunner::Destroy() {
 void TaskRunner::ExecuteOnMainThread(Action action) {
     TaskRunnerHost::ExecuteOnMainThread(std::move(action));
     const auto makeSureOfHost = [] { Instance(); };
-    Threads::IsMainThread() ? makeSureOfHost() : Threads::PostToMain(makeSureOfHost);
+    if (Threads::IsMainThread()) makeSureOfHost();
+    // Also from the main thread: a still game knows of the posted actions, not of this queue.
+    Threads::PostToMain(makeSureOfHost);
 }
 
 }  // namespace pinloop
