@@ -1,7 +1,6 @@
 #include "puzzle/view/circle_wave_control.h"
 
 #include "engine/data/resources.h"
-#include "engine/runtime/time.h"
 
 namespace pinloop {
 namespace {
@@ -29,16 +28,11 @@ float CircleWaveControl::EXPONENTIAL_IN_OUT(float currentStep, float totalSteps,
     return startValue + valueChange * (1 - std::exp2(-10 * currentStep / totalSteps));
 }
 
+// A delayed call, not a count of frame times: a still game sleeps through frames, and wakes for the call.
 void CircleWaveControl::Active(Color color) {
-    active_ = true;
     ps_->startColor = color;
     ps_->Play();
-}
-
-void CircleWaveControl::Update() {
-    if (!active_) return;
-    tick_ += Time::DeltaTime();
-    if (tick_ > kLifeSeconds) object().Destroy();
+    CallAfter(kLifeSeconds, [this] { object().Destroy(); });
 }
 
 }  // namespace pinloop

@@ -19,11 +19,7 @@ public:
     Color color() const { return ps_->startColor; }
 
 private:
-    void Update() override;
-
     Ref<ParticleSystem> ps_;
-    bool active_ = false;
-    float tick_ = 0;
 };
 
 }  // namespace pinloop

@@ -1,5 +1,7 @@
 #include "screens/store/shop_button_control.h"
 
+#include <utility>
+
 #include "engine/runtime/time.h"
 #include "screens/director/director.h"
 #include "ui/layout/widgets.h"
@@ -25,15 +27,32 @@ void ShopButtonControl::Awake() {
     OnInvalidateShopLabel(false);
 }
 
+void ShopButtonControl::OnEnable() {
+    lastUpdate_ = Time::GameTime();
+    WakeForNextWobble();
+}
+
 void ShopButtonControl::OnInvalidateShopLabel(bool free) {
     txtLabel->SetText(free ? "FREE" : "SHOP");
     onFree_ = free;
     actionTick_ = kWobblePeriod;
+    WakeForNextWobble();
+}
+
+// A still game sleeps through frames, and its next frame's delta leaves the sleep out: the count reads the
+// game clock, and a delayed call wakes the game when the next wobble is due.
+void ShopButtonControl::WakeForNextWobble() {
+    wake_.Stop();
+    wake_ = CallAfter(actionTick_, [] {});
 }
 
 void ShopButtonControl::Update() {
-    actionTick_ -= Time::DeltaTime();
-    if (actionTick_ < 0) actionTick_ = kWobblePeriod;
+    const double now = Time::GameTime();
+    actionTick_ -= static_cast<float>(now - std::exchange(lastUpdate_, now));
+    if (actionTick_ < 0) {
+        actionTick_ = kWobblePeriod;
+        WakeForNextWobble();
+    }
     const float elapsed = kWobblePeriod - actionTick_;
     const float angle = onFree_ && elapsed < kWobbleSeconds ? WobbleAngle(elapsed) : 0;
     if (angle != transform().localEulerAngles().z) transform().SetLocalAngle(angle);

@@ -11,12 +11,17 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
     void OnInvalidateShopLabel(bool free);
+    void WakeForNextWobble();
 
     bool onFree_ = false;
     float actionTick_ = 0;
+    // The game clock at the last update while active: the count stands while the button is hidden.
+    double lastUpdate_ = 0;
+    RoutineHandle wake_;
 };
 
 // Adds "btnShop", which sends "OnClick" to its screen.
