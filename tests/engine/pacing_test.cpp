@@ -191,5 +191,22 @@ TEST_F(PacingTest, InputAndWhatOtherThreadsPostEndASleepAtOnce) {
     }
 }
 
+TEST_F(PacingTest, WhatAnotherThreadPostsForLaterThanAWaitLeavesTheWaitAlone) {
+    constexpr double kMinimisedWait = 0.5;
+    constexpr float kLater = 2;
+    backend().windowState.minimised = true;
+    backend().onWaitForInput = [this] {
+        std::thread([this] {
+            engine().MakeCurrent();
+            Threads::PostToMain(Marking("later"), kLater);
+        }).join();
+    };
+    start = Time::RealTime();
+    engine().WaitForNextFrame();
+    Step();
+    EXPECT_NEAR(Time::RealTime() - start, kMinimisedWait, 1e-6);
+    EXPECT_FALSE(marks.contains("later"));
+}
+
 }  // namespace
 }  // namespace pinloop

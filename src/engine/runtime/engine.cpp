@@ -124,13 +124,18 @@ void Engine::WaitForNextFrame() {
     // First, or what another thread posts while the due times are read could find the game asleep.
     auto& dispatcher = State<Dispatcher>();
     dispatcher.WakeForPostsDueBefore(std::numeric_limits<double>::infinity());
-    if (backend_->window().minimised) return backend_->WaitForInput(kMinimisedWaitSeconds);
+    if (backend_->window().minimised) return WaitForInput(kMinimisedWaitSeconds);
     if (!Pacing::IsIdle()) return backend_->WaitForNextFrame(targetFrameRate_);
     const double due = Pacing::SecondsUntilDue();
-    if (due == 0) return backend_->WaitForInput(kIdleFrameSeconds);
+    if (due == 0) return WaitForInput(kIdleFrameSeconds);
     sleep_ = due;
-    dispatcher.WakeForPostsDueBefore(Time::RealTime() + due);
-    backend_->WaitForInput(due);
+    WaitForInput(due);
+}
+
+// What another thread posts for later than the wait's end leaves it alone.
+void Engine::WaitForInput(double seconds) {
+    State<Dispatcher>().WakeForPostsDueBefore(Time::RealTime() + seconds);
+    backend_->WaitForInput(seconds);
 }
 
 void Engine::Step() {

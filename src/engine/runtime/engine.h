@@ -73,6 +73,7 @@ private:
     void Open();
     void FollowWindow();
     void RunObjects();
+    void WaitForInput(double seconds);
     void Shutdown();
     void DestroyStates();
 
