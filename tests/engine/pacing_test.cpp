@@ -38,6 +38,12 @@ protected:
     Action Marking(std::string what) {
         return [this, what = std::move(what)] { Mark(what); };
     }
+    void FromAnotherThread(const Action& action) {
+        std::thread([&] {
+            engine().MakeCurrent();
+            action();
+        }).join();
+    }
 
     double start = Time::RealTime();
     std::map<std::string, double> marks;
@@ -160,21 +166,15 @@ TEST_F(PacingTest, ASleepingGameComesToItsTimersOnTimeAndStartsWhatTheyStartAsAf
 TEST_F(PacingTest, InputAndWhatOtherThreadsPostEndASleepAtOnce) {
     bool pressSeen = false;
     host->onUpdate = [&] { pressSeen |= Input::PointerDown(); };
-    const auto fromAnotherThread = [this](Action action) {
-        std::thread([&] {
-            engine().MakeCurrent();
-            action();
-        }).join();
-    };
     const std::pair<std::string, Action> wakers[] = {
         {"a press",
          [this] {
              backend().Send(FingerEvent{FingerEvent::Kind::Press, 0, {5, 5}});
          }},
-        {"an action", [&] { fromAnotherThread([this] { Threads::PostToMain(Marking("an action")); }); }},
+        {"an action", [&] { FromAnotherThread([this] { Threads::PostToMain(Marking("an action")); }); }},
         {"an action for later",
-         [&] { fromAnotherThread([this] { Threads::PostToMain(Marking("an action for later"), 0.3f); }); }},
-        {"a job", [&] { fromAnotherThread([this] { Threads::PostToBackground(Marking("a job")); }); }},
+         [&] { FromAnotherThread([this] { Threads::PostToMain(Marking("an action for later"), 0.3f); }); }},
+        {"a job", [&] { FromAnotherThread([this] { Threads::PostToBackground(Marking("a job")); }); }},
     };
     for (const auto& [what, wake] : wakers) {
         Advance(1.1f);
@@ -196,10 +196,7 @@ TEST_F(PacingTest, WhatAnotherThreadPostsForLaterThanAWaitLeavesTheWaitAlone) {
     constexpr float kLater = 2;
     backend().windowState.minimised = true;
     backend().onWaitForInput = [this] {
-        std::thread([this] {
-            engine().MakeCurrent();
-            Threads::PostToMain(Marking("later"), kLater);
-        }).join();
+        FromAnotherThread([this] { Threads::PostToMain(Marking("later"), kLater); });
     };
     start = Time::RealTime();
     engine().WaitForNextFrame();
